@@ -29,7 +29,8 @@ constexpr int kTransitions = 100000;
 
 QString itemId(int i)
 {
-    return QStringLiteral("/usr/share/applications/org.example.Bench%1.desktop").arg(i, 4, 10, QLatin1Char('0'));
+    return QStringLiteral("/usr/share/applications/org.example.Bench%1.desktop")
+        .arg(i, 4, 10, QLatin1Char('0'));
 }
 
 // Popular items are visited, and followed, more often.
@@ -69,8 +70,8 @@ double median(std::vector<double> values)
 QString memoryFolder()
 {
     const QFileInfo shm(QStringLiteral("/dev/shm"));
-    return (shm.isDir() && shm.isWritable() ? shm.filePath() : QDir::tempPath())
-           + QStringLiteral("/accessrank-bench-XXXXXX");
+    return (shm.isDir() && shm.isWritable() ? shm.filePath() : QDir::tempPath()) +
+           QStringLiteral("/accessrank-bench-XXXXXX");
 }
 
 // What the launcher view model does with the reports: store each state that changed in
@@ -119,7 +120,10 @@ private:
     PredictionList m_list;
 };
 
-double elapsedMs(const QElapsedTimer &timer) { return double(timer.nsecsElapsed()) / 1e6; }
+double elapsedMs(const QElapsedTimer &timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
 
 // CPU time of the calling thread: other processes on a shared machine do not inflate it.
 double threadCpuMs()
@@ -137,7 +141,8 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     const int iterations = argc > 1 ? std::max(5, QString::fromLocal8Bit(argv[1]).toInt()) : 200;
     // A second argument "0" skips the baseline, which takes tens of seconds per launch.
-    const int baselineIterations = argc > 2 ? std::max(0, QString::fromLocal8Bit(argv[2]).toInt()) : 3;
+    const int baselineIterations =
+        argc > 2 ? std::max(0, QString::fromLocal8Bit(argv[2]).toInt()) : 3;
     const auto items = makeItems();
     std::size_t transitions = 0;
     for (const auto &[id, s] : items)
@@ -148,7 +153,9 @@ int main(int argc, char *argv[])
 
     std::mt19937_64 random(7);
     auto clock = std::make_shared<ManualClock>(1.8e9, QTimeZone::utc());
-    const auto tick = [&] { clock->setTime(clock->now().secondsSince1970 + 600.0 + double(random() % 3600)); };
+    const auto tick = [&] {
+        clock->setTime(clock->now().secondsSince1970 + 600.0 + double(random() % 3600));
+    };
 
     // 1. The model alone, defaults in memory.
     std::vector<double> model;
@@ -244,8 +251,11 @@ int main(int argc, char *argv[])
         }
     }
 
-    const auto line = [&](const char *what, const std::vector<double> &wall, const std::vector<double> &cpu) {
-        out << QStringLiteral("%1 median %2 ms wall").arg(QLatin1String(what), -44).arg(median(wall), 9, 'f', 3);
+    const auto line = [&](const char *what, const std::vector<double> &wall,
+                          const std::vector<double> &cpu) {
+        out << QStringLiteral("%1 median %2 ms wall")
+                   .arg(QLatin1String(what), -44)
+                   .arg(median(wall), 9, 'f', 3);
         if (!cpu.empty())
             out << QStringLiteral(", %1 ms thread CPU").arg(median(cpu), 9, 'f', 3);
         out << '\n';
@@ -253,8 +263,8 @@ int main(int argc, char *argv[])
     line("recordVisit, model, defaults in memory", model, modelCpu);
     line("recordVisit, actor round trip", actor, {});
     line("main thread: apply reports + one save", mainThread, mainThreadCpu);
-    out << "  of which the save " << median(saveCpu) << " ms thread CPU; states written per launch: median "
-        << median(written) << '\n';
+    out << "  of which the save " << median(saveCpu)
+        << " ms thread CPU; states written per launch: median " << median(written) << '\n';
     line("recordVisit, model, defaults on disk", onDisk, {});
     if (!baseline.empty()) {
         line("recordVisit, straightforward baseline", baseline, baselineCpu);

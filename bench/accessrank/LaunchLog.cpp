@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-std::vector<LaunchEvent> readLaunchLog(QTextStream &in,
-                                       const std::function<void(long, const QString &)> &reportBadLine)
+std::vector<LaunchEvent>
+readLaunchLog(QTextStream &in, const std::function<void(long, const QString &)> &reportBadLine)
 {
     std::vector<LaunchEvent> events;
     long number = 0;

@@ -14,5 +14,5 @@ struct LaunchEvent {
 
 // Reads "EPOCH_SECONDS,ITEM_ID" lines; '#' comments and blank lines are skipped, and a
 // bad line goes to `reportBadLine` with its number (from 1) and is skipped.
-std::vector<LaunchEvent> readLaunchLog(QTextStream &in,
-                                       const std::function<void(long, const QString &)> &reportBadLine);
+std::vector<LaunchEvent>
+readLaunchLog(QTextStream &in, const std::function<void(long, const QString &)> &reportBadLine);

@@ -162,13 +162,27 @@ int main(int argc, char *argv[])
         "predictions, in the list's own order and in the launcher's order (by raw score)."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("log"), QStringLiteral("The launch log."));
-    const QCommandLineOption stabilityOption(QStringLiteral("stability"), QStringLiteral("Run only AccessRank at low, medium or high."), QStringLiteral("level"));
-    const QCommandLineOption maxVisitsOption(QStringLiteral("max-visits"), QStringLiteral("The model's maxVisits (default 1000)."), QStringLiteral("n"), QStringLiteral("1000"));
-    const QCommandLineOption printFinalOption(QStringLiteral("print-final"), QStringLiteral("Print the final prediction list (one id per line, best first) instead of the table."));
+    const QCommandLineOption stabilityOption(
+        QStringLiteral("stability"), QStringLiteral("Run only AccessRank at low, medium or high."),
+        QStringLiteral("level"));
+    const QCommandLineOption maxVisitsOption(
+        QStringLiteral("max-visits"), QStringLiteral("The model's maxVisits (default 1000)."),
+        QStringLiteral("n"), QStringLiteral("1000"));
+    const QCommandLineOption printFinalOption(
+        QStringLiteral("print-final"),
+        QStringLiteral(
+            "Print the final prediction list (one id per line, best first) instead of the table."));
     const QCommandLineOption jsonOption(QStringLiteral("json"), QStringLiteral("Print JSON."));
-    const QCommandLineOption utcOption(QStringLiteral("utc"), QStringLiteral("Hours and weekdays in UTC instead of the local time zone."));
-    const QCommandLineOption unboundedOption(QStringLiteral("unbounded-visit-counter"), QStringLiteral("Experiment: the global visit counter keeps growing past maxVisits."));
-    const QCommandLineOption decayedOption(QStringLiteral("decayed-crf"), QStringLiteral("Experiment: score with the crfWeight decayed to the current visit number."));
+    const QCommandLineOption utcOption(
+        QStringLiteral("utc"),
+        QStringLiteral("Hours and weekdays in UTC instead of the local time zone."));
+    const QCommandLineOption unboundedOption(
+        QStringLiteral("unbounded-visit-counter"),
+        QStringLiteral("Experiment: the global visit counter keeps growing past maxVisits."));
+    const QCommandLineOption decayedOption(
+        QStringLiteral("decayed-crf"),
+        QStringLiteral(
+            "Experiment: score with the crfWeight decayed to the current visit number."));
     parser.addOptions({stabilityOption, maxVisitsOption, printFinalOption, jsonOption, utcOption,
                        unboundedOption, decayedOption});
     parser.process(app);
@@ -185,9 +199,11 @@ int main(int argc, char *argv[])
         err << "accessrank-replay: --max-visits needs a positive number\n";
         return 2;
     }
-    std::vector<ListStability> stabilities{ListStability::low, ListStability::medium, ListStability::high};
+    std::vector<ListStability> stabilities{ListStability::low, ListStability::medium,
+                                           ListStability::high};
     if (parser.isSet(stabilityOption)) {
-        const auto chosen = velmora::fromRaw(parser.value(stabilityOption), static_cast<ListStability *>(nullptr));
+        const auto chosen =
+            velmora::fromRaw(parser.value(stabilityOption), static_cast<ListStability *>(nullptr));
         if (!chosen) {
             err << "accessrank-replay: --stability is low, medium or high\n";
             return 2;
@@ -201,8 +217,10 @@ int main(int argc, char *argv[])
     QFile file;
     const bool fromStdin = positional.first() == QLatin1String("-");
     if (fromStdin ? !file.open(stdin, QIODevice::ReadOnly | QIODevice::Text)
-                  : (file.setFileName(positional.first()), !file.open(QIODevice::ReadOnly | QIODevice::Text))) {
-        err << "accessrank-replay: cannot read " << positional.first() << ": " << file.errorString() << '\n';
+                  : (file.setFileName(positional.first()),
+                     !file.open(QIODevice::ReadOnly | QIODevice::Text))) {
+        err << "accessrank-replay: cannot read " << positional.first() << ": " << file.errorString()
+            << '\n';
         return 1;
     }
     QTextStream in(&file);
@@ -216,7 +234,8 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     if (parser.isSet(printFinalOption)) {
         // One model: the chosen one, or the product's medium.
-        const ListStability stability = parser.isSet(stabilityOption) ? stabilities.front() : ListStability::medium;
+        const ListStability stability =
+            parser.isSet(stabilityOption) ? stabilities.front() : ListStability::medium;
         PredictionList final;
         if (!replayAccessRank(events, stability, maxVisits, switches, zone, &final))
             return 1;
@@ -240,8 +259,8 @@ int main(int argc, char *argv[])
         rows.push_back(std::move(*row));
     }
     if (!parser.isSet(stabilityOption)) {
-        for (auto kind : {BaselinePredictor::Kind::mostRecent, BaselinePredictor::Kind::mostFrequent,
-                          BaselinePredictor::Kind::markov})
+        for (auto kind : {BaselinePredictor::Kind::mostRecent,
+                          BaselinePredictor::Kind::mostFrequent, BaselinePredictor::Kind::markov})
             rows.push_back(replayBaseline(events, kind));
     }
 
@@ -249,12 +268,13 @@ int main(int argc, char *argv[])
         QJsonArray models;
         for (const Row &row : rows)
             models.append(rowJson(row));
-        const QJsonObject root{{QStringLiteral("events"), qint64(events.size())},
-                               {QStringLiteral("badLines"), qint64(badLines)},
-                               {QStringLiteral("maxVisits"), maxVisits},
-                               {QStringLiteral("unboundedVisitCounter"), switches.unboundedVisitCounter},
-                               {QStringLiteral("decayedCrf"), switches.decayedCrf},
-                               {QStringLiteral("models"), models}};
+        const QJsonObject root{
+            {QStringLiteral("events"), qint64(events.size())},
+            {QStringLiteral("badLines"), qint64(badLines)},
+            {QStringLiteral("maxVisits"), maxVisits},
+            {QStringLiteral("unboundedVisitCounter"), switches.unboundedVisitCounter},
+            {QStringLiteral("decayedCrf"), switches.decayedCrf},
+            {QStringLiteral("models"), models}};
         out << QJsonDocument(root).toJson(QJsonDocument::Indented);
         return 0;
     }

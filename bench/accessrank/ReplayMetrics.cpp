@@ -49,10 +49,28 @@ long ReplayMetrics::movedBetween(const QStringList &before, const QStringList &a
     return moved;
 }
 
-static double ratio(double part, double whole) { return whole > 0 ? part / whole : 0.0; }
+static double ratio(double part, double whole)
+{
+    return whole > 0 ? part / whole : 0.0;
+}
 
-double ReplayMetrics::top1() const { return ratio(double(m_top1), double(m_predictions)); }
-double ReplayMetrics::top5() const { return ratio(double(m_top5), double(m_predictions)); }
-double ReplayMetrics::meanReciprocalRank() const { return ratio(m_reciprocal, double(m_predictions)); }
-double ReplayMetrics::listMoves() const { return ratio(double(m_listMoved), double(m_comparisons)); }
-double ReplayMetrics::screenMoves() const { return ratio(double(m_screenMoved), double(m_comparisons)); }
+double ReplayMetrics::top1() const
+{
+    return ratio(double(m_top1), double(m_predictions));
+}
+double ReplayMetrics::top5() const
+{
+    return ratio(double(m_top5), double(m_predictions));
+}
+double ReplayMetrics::meanReciprocalRank() const
+{
+    return ratio(m_reciprocal, double(m_predictions));
+}
+double ReplayMetrics::listMoves() const
+{
+    return ratio(double(m_listMoved), double(m_comparisons));
+}
+double ReplayMetrics::screenMoves() const
+{
+    return ratio(double(m_screenMoved), double(m_comparisons));
+}

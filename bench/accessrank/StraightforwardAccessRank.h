@@ -60,9 +60,9 @@ inline double timeWeight(const Items &items, const QString &candidate, const Clo
         double days = 0.0;
         for (int day = 1; day <= 7; ++day)
             days += countInto([day](const ItemVisit &v) { return v.weekday == day; });
-        weight = hourRatio
-                 * (countInto([&](const ItemVisit &v) { return v.weekday == now.weekday; })
-                    / (days / 7.0));
+        weight =
+            hourRatio * (countInto([&](const ItemVisit &v) { return v.weekday == now.weekday; }) /
+                         (days / 7.0));
     }
     if (std::isnan(weight) || weight >= 1.25)
         weight = 1.25;
@@ -85,8 +85,8 @@ inline double score(const Items &items, const QString &mostRecent, const QString
     if (crf == 0.0)
         return 0.0;
     const double e = stabilityExponent(stability);
-    return std::pow(markov, e) * std::pow(crf, 1.0 / e)
-           * (useTimeWeighting ? timeWeight(items, candidate, now) : 1.0);
+    return std::pow(markov, e) * std::pow(crf, 1.0 / e) *
+           (useTimeWeighting ? timeWeight(items, candidate, now) : 1.0);
 }
 
 // The whole model, plainly: counters in members instead of the defaults.
@@ -157,8 +157,8 @@ public:
             return ra.timeOfLastVisit > rb.timeOfLastVisit;
         });
         updateRanks();
-        if (m_mostRecent != QLatin1String("<access_rank_nil>")
-            && state(m_mostRecent).numberOfVisits == 1) {
+        if (m_mostRecent != QLatin1String("<access_rank_nil>") &&
+            state(m_mostRecent).numberOfVisits == 1) {
             m_list.push_back({m_mostRecent, 0.0});
             if (m_list.size() > std::size_t(m_maxVisits))
                 m_list.erase(m_list.end() - 1 - (long(m_list.size()) - m_maxVisits),

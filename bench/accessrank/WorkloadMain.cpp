@@ -23,10 +23,10 @@ namespace {
 struct App {
     QString id;
     double popularity = 1.0;
-    int routine = 0;            // 0 any time, 1 working hours, 2 evenings, 3 mornings
-    bool weekend = false;       // leans to Saturday and Sunday
-    int successor = -1;         // habitual next application
-    double followRate = 0.0;    // how often the successor follows
+    int routine = 0;         // 0 any time, 1 working hours, 2 evenings, 3 mornings
+    bool weekend = false;    // leans to Saturday and Sunday
+    int successor = -1;      // habitual next application
+    double followRate = 0.0; // how often the successor follows
 };
 
 double routineFactor(const App &app, int hour, bool weekend)
@@ -58,15 +58,27 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("accessrank-workload"));
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Writes a reproducible synthetic launch log (EPOCH_SECONDS,ITEM_ID per line)."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Writes a reproducible synthetic launch log (EPOCH_SECONDS,ITEM_ID per line)."));
     parser.addHelpOption();
-    const QCommandLineOption eventsOption(QStringLiteral("events"), QStringLiteral("Launches to write (default 20000)."), QStringLiteral("n"), QStringLiteral("20000"));
-    const QCommandLineOption appsOption(QStringLiteral("apps"), QStringLiteral("Applications (default 300)."), QStringLiteral("n"), QStringLiteral("300"));
-    const QCommandLineOption seedOption(QStringLiteral("seed"), QStringLiteral("Random seed (default 1)."), QStringLiteral("n"), QStringLiteral("1"));
-    const QCommandLineOption startOption(QStringLiteral("start"), QStringLiteral("First day, yyyy-MM-dd (default 2025-01-06)."), QStringLiteral("date"), QStringLiteral("2025-01-06"));
-    const QCommandLineOption utcOption(QStringLiteral("utc"), QStringLiteral("Routines follow UTC hours instead of the local time zone."));
-    const QCommandLineOption outputOption({QStringLiteral("o"), QStringLiteral("output")}, QStringLiteral("Write to this file instead of standard output."), QStringLiteral("file"));
+    const QCommandLineOption eventsOption(QStringLiteral("events"),
+                                          QStringLiteral("Launches to write (default 20000)."),
+                                          QStringLiteral("n"), QStringLiteral("20000"));
+    const QCommandLineOption appsOption(QStringLiteral("apps"),
+                                        QStringLiteral("Applications (default 300)."),
+                                        QStringLiteral("n"), QStringLiteral("300"));
+    const QCommandLineOption seedOption(QStringLiteral("seed"),
+                                        QStringLiteral("Random seed (default 1)."),
+                                        QStringLiteral("n"), QStringLiteral("1"));
+    const QCommandLineOption startOption(
+        QStringLiteral("start"), QStringLiteral("First day, yyyy-MM-dd (default 2025-01-06)."),
+        QStringLiteral("date"), QStringLiteral("2025-01-06"));
+    const QCommandLineOption utcOption(
+        QStringLiteral("utc"),
+        QStringLiteral("Routines follow UTC hours instead of the local time zone."));
+    const QCommandLineOption outputOption(
+        {QStringLiteral("o"), QStringLiteral("output")},
+        QStringLiteral("Write to this file instead of standard output."), QStringLiteral("file"));
     parser.addOptions({eventsOption, appsOption, seedOption, startOption, utcOption, outputOption});
     parser.process(app);
 
@@ -87,13 +99,15 @@ int main(int argc, char *argv[])
     std::vector<App> apps(static_cast<std::size_t>(appCount));
     for (int i = 0; i < appCount; ++i) {
         App &a = apps[std::size_t(i)];
-        a.id = QStringLiteral("/usr/share/applications/org.example.App%1.desktop").arg(i, 3, 10, QLatin1Char('0'));
+        a.id = QStringLiteral("/usr/share/applications/org.example.App%1.desktop")
+                   .arg(i, 3, 10, QLatin1Char('0'));
         a.popularity = 1.0 / std::pow(double(i + 1), 1.1); // Zipf, s = 1.1
         a.routine = int(random() % 4);
         a.weekend = unit(random) < 0.15;
         if (unit(random) < 0.35) {
             // Successors lean to the popular end, as habits form around used apps.
-            a.successor = int(std::min<double>(appCount - 1, std::floor(std::pow(unit(random), 2.0) * appCount)));
+            a.successor = int(
+                std::min<double>(appCount - 1, std::floor(std::pow(unit(random), 2.0) * appCount)));
             if (a.successor == i)
                 a.successor = (i + 1) % appCount;
             a.followRate = 0.3 + 0.5 * unit(random);
@@ -106,7 +120,8 @@ int main(int argc, char *argv[])
             std::vector<double> w;
             for (const App &a : apps)
                 w.push_back(a.popularity * routineFactor(a, hour, weekend == 1));
-            choose[std::size_t(weekend * 24 + hour)] = std::discrete_distribution<int>(w.begin(), w.end());
+            choose[std::size_t(weekend * 24 + hour)] =
+                std::discrete_distribution<int>(w.begin(), w.end());
         }
 
     QFile file;
@@ -120,8 +135,9 @@ int main(int argc, char *argv[])
         return 1;
     }
     QTextStream out(&file);
-    out << "# accessrank-workload --events " << events << " --apps " << appCount << " --seed " << seed
-        << " --start " << start.toString(Qt::ISODate) << (parser.isSet(utcOption) ? " --utc" : "") << '\n';
+    out << "# accessrank-workload --events " << events << " --apps " << appCount << " --seed "
+        << seed << " --start " << start.toString(Qt::ISODate)
+        << (parser.isSet(utcOption) ? " --utc" : "") << '\n';
 
     std::exponential_distribution<double> gapMinutes(1.0 / 20.0);
     QDate day = start;
@@ -140,8 +156,8 @@ int main(int argc, char *argv[])
             if (burstLeft > 0) {
                 pick = burst[std::size_t(random() % burst.size())];
                 --burstLeft;
-            } else if (previous >= 0 && apps[std::size_t(previous)].successor >= 0
-                       && unit(random) < apps[std::size_t(previous)].followRate) {
+            } else if (previous >= 0 && apps[std::size_t(previous)].successor >= 0 &&
+                       unit(random) < apps[std::size_t(previous)].followRate) {
                 pick = apps[std::size_t(previous)].successor;
             } else {
                 pick = choose[std::size_t((weekend ? 24 : 0) + hour)](random);
@@ -157,7 +173,8 @@ int main(int argc, char *argv[])
             ++written;
             previous = pick;
             // Bursts come in quick succession, ordinary launches minutes apart.
-            hourOfDay += (burstLeft > 0 ? 0.5 + unit(random) * 1.5 : 0.5 + gapMinutes(random)) / 60.0;
+            hourOfDay +=
+                (burstLeft > 0 ? 0.5 + unit(random) * 1.5 : 0.5 + gapMinutes(random)) / 60.0;
         }
         day = day.addDays(1);
     }

@@ -39,8 +39,9 @@ constexpr int kDesktopEntries = 5000;
 constexpr int kBundles = 500;
 constexpr int kRuns = 9;
 
-const char *const kCategories[] = {"Utility;", "Game;ArcadeGame;", "Office;", "Development;IDE;",
-                                   "AudioVideo;Video;", "Network;WebBrowser;", "Graphics;", "System;"};
+const char *const kCategories[] = {
+    "Utility;",          "Game;ArcadeGame;",    "Office;",   "Development;IDE;",
+    "AudioVideo;Video;", "Network;WebBrowser;", "Graphics;", "System;"};
 
 void writeFile(const QString &path, const QByteArray &contents)
 {
@@ -52,17 +53,21 @@ void writeFile(const QString &path, const QByteArray &contents)
 
 QByteArray desktopEntry(int i, const QByteArray &suffix = {})
 {
-    return "[Desktop Entry]\nType=Application\nName=Application " + QByteArray::number(i) + suffix
-           + "\nName[de]=Anwendung " + QByteArray::number(i) + "\nComment=Does thing number "
-           + QByteArray::number(i) + "\nExec=sh -c true %U\nIcon=app-" + QByteArray::number(i)
-           + "\nTerminal=false\nCategories=" + kCategories[i % 8] + "\nKeywords=one;two;three;\n";
+    return "[Desktop Entry]\nType=Application\nName=Application " + QByteArray::number(i) + suffix +
+           "\nName[de]=Anwendung " + QByteArray::number(i) + "\nComment=Does thing number " +
+           QByteArray::number(i) + "\nExec=sh -c true %U\nIcon=app-" + QByteArray::number(i) +
+           "\nTerminal=false\nCategories=" + kCategories[i % 8] + "\nKeywords=one;two;three;\n";
 }
 
 QByteArray xmlPlist(int i)
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-           "<key>CFBundleIdentifier</key><string>org.bench.app" + QByteArray::number(i) + "</string>"
-           "<key>CFBundleName</key><string>Bundle " + QByteArray::number(i) + "</string>"
+           "<key>CFBundleIdentifier</key><string>org.bench.app" +
+           QByteArray::number(i) +
+           "</string>"
+           "<key>CFBundleName</key><string>Bundle " +
+           QByteArray::number(i) +
+           "</string>"
            "<key>LSApplicationCategoryType</key><string>public.app-category.productivity</string>"
            "<key>CFBundleIconFile</key><string>AppIcon</string></dict></plist>\n";
 }
@@ -97,8 +102,8 @@ QByteArray binaryPlist(int i)
     for (int o : offsets)
         body += char(o);
     QByteArray trailer(32, '\0');
-    trailer[6] = 1;                // offset int size
-    trailer[7] = 1;                // object ref size
+    trailer[6] = 1; // offset int size
+    trailer[7] = 1; // object ref size
     trailer[15] = char(offsets.size());
     trailer[31] = char(tableOffset);
     return body + trailer;
@@ -114,10 +119,12 @@ struct Tree {
         for (int i = 0; i < kDesktopEntries; ++i) {
             // A tenth in vendor sub-folders, for the desktop-file-ID prefix rule.
             const QString sub = i % 10 == 0 ? QStringLiteral("/vendor%1").arg(i % 7) : QString();
-            writeFile(QStringLiteral("%1%2/app%3.desktop").arg(apps(), sub).arg(i), desktopEntry(i));
+            writeFile(QStringLiteral("%1%2/app%3.desktop").arg(apps(), sub).arg(i),
+                      desktopEntry(i));
         }
         for (int i = 0; i < kBundles; ++i) {
-            const QString plist = QStringLiteral("%1/Bundle%2.app/Contents/Info.plist").arg(bundles()).arg(i);
+            const QString plist =
+                QStringLiteral("%1/Bundle%2.app/Contents/Info.plist").arg(bundles()).arg(i);
             writeFile(plist, i % 3 == 0 ? binaryPlist(i) : xmlPlist(i));
         }
     }
@@ -133,7 +140,8 @@ double cpuMs()
 {
     rusage r{};
     getrusage(RUSAGE_SELF, &r);
-    return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
+    return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 +
+           (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
 }
 
 template <typename Sender, typename Signal>
@@ -197,8 +205,8 @@ int main(int argc, char **argv)
 
     Tree tree;
     tree.generate();
-    std::printf("tree: %d desktop entries, %d .app bundles (%d binary plists)\n", kDesktopEntries, kBundles,
-                (kBundles + 2) / 3);
+    std::printf("tree: %d desktop entries, %d .app bundles (%d binary plists)\n", kDesktopEntries,
+                kBundles, (kBundles + 2) / 3);
 
     // Cold gathering: a fresh service (empty cache) from start() to the delegate's list.
     std::vector<double> coldFull, coldXdg, coldCpu;
@@ -222,8 +230,9 @@ int main(int argc, char **argv)
             }
         }
     }
-    std::printf("cold gathering, all scopes (%lld apps delivered): median %.1f ms wall, %.1f ms CPU\n",
-                qint64(delivered), median(coldFull), median(coldCpu));
+    std::printf(
+        "cold gathering, all scopes (%lld apps delivered): median %.1f ms wall, %.1f ms CPU\n",
+        qint64(delivered), median(coldFull), median(coldCpu));
     std::printf("cold gathering, XDG folders only: median %.1f ms\n", median(coldXdg));
 
     // GIO's own enumeration of the same XDG folders, each in a fresh process (GIO caches).
@@ -252,7 +261,8 @@ int main(int argc, char **argv)
         service->start();
         waitFor(service.get(), &AppDiscoverService::resultsUpdated);
         const size_t heap1 = mallinfo2().uordblks;
-        std::printf("index memory (heap in use after gathering): %.1f MB\n", double(heap1 - heap0) / 1e6);
+        std::printf("index memory (heap in use after gathering): %.1f MB\n",
+                    double(heap1 - heap0) / 1e6);
 
         std::vector<double> latency, cpu;
         QElapsedTimer clock;

@@ -55,7 +55,8 @@ void BM_Calc100000NestedBrackets(benchmark::State &state)
 
 void BM_Calc100000NegatedGroups(benchmark::State &state)
 {
-    run(state, QStringLiteral("-(").repeated(100000) + QStringLiteral("1+1") + QString(100000, u')'),
+    run(state,
+        QStringLiteral("-(").repeated(100000) + QStringLiteral("1+1") + QString(100000, u')'),
         true);
 }
 

@@ -71,7 +71,8 @@ void settle(LauncherViewObject &model, AccessRank &rank, DataModel &store)
         if (!model.updating() && !store.mainContext().hasChanges())
             return;
         QEventLoop loop;
-        QObject::connect(&model, &LauncherViewObject::synchronizationFinished, &loop, &QEventLoop::quit);
+        QObject::connect(&model, &LauncherViewObject::synchronizationFinished, &loop,
+                         &QEventLoop::quit);
         if (model.updating())
             loop.exec();
     }
@@ -79,10 +80,12 @@ void settle(LauncherViewObject &model, AccessRank &rank, DataModel &store)
 
 QString name(int i)
 {
-    static const char *const words[] = {"Sound", "Mix", "Photo", "Note", "Safari", "Key", "Map", "Chess",
-                                        "Word", "Sheet", "Code", "Term", "Mail", "Calc", "Draw", "Tune"};
-    return QStringLiteral("%1 %2 %3").arg(QString::fromLatin1(words[i % 16]),
-                                          QString::fromLatin1(words[(i / 16) % 16]), QString::number(i));
+    static const char *const words[] = {"Sound", "Mix",   "Photo", "Note",  "Safari", "Key",
+                                        "Map",   "Chess", "Word",  "Sheet", "Code",   "Term",
+                                        "Mail",  "Calc",  "Draw",  "Tune"};
+    return QStringLiteral("%1 %2 %3")
+        .arg(QString::fromLatin1(words[i % 16]), QString::fromLatin1(words[(i / 16) % 16]),
+             QString::number(i));
 }
 
 void modelFigures(const QString &folder)
@@ -100,13 +103,18 @@ void modelFigures(const QString &folder)
 
     std::vector<Category *> categories;
     for (int c = 0; c < kCategories; ++c)
-        categories.push_back(store->mainContext().insertCategory(
-            {QStringLiteral("Category %1").arg(c), QStringLiteral("folder"), c + 1, std::nullopt, {}}));
+        categories.push_back(
+            store->mainContext().insertCategory({QStringLiteral("Category %1").arg(c),
+                                                 QStringLiteral("folder"),
+                                                 c + 1,
+                                                 std::nullopt,
+                                                 {}}));
     MDSearchItemList items;
     for (int i = 0; i < kApps; ++i) {
         const QString path = QStringLiteral("/apps/app%1.desktop").arg(i);
         const QString bundle = QStringLiteral("org.bench.app%1").arg(i);
-        store->mainContext().insertAppRecord({name(i), bundle, path, categories[size_t(i % kCategories)], {}});
+        store->mainContext().insertAppRecord(
+            {name(i), bundle, path, categories[size_t(i % kCategories)], {}});
         items.append(MDSearchItem{name(i), bundle, path, std::nullopt, nullptr});
     }
     (void)store->mainContext().save();
@@ -114,10 +122,13 @@ void modelFigures(const QString &folder)
     model.discoverServiceDidUpdate(items);
     settle(model, rank, *store);
 
-    const QStringList texts{QStringLiteral("s"), QStringLiteral("so"), QStringLiteral("sou"), QStringLiteral("soun"),
-                            QStringLiteral("sound"), QStringLiteral("sound m"), QStringLiteral("note"),
-                            QStringLiteral("x"), QStringLiteral("chess 1"), QStringLiteral("")};
-    const double keystroke = measure(400, [&](int i) { model.setSearchText(texts.at(i % texts.size())); });
+    const QStringList texts{QStringLiteral("s"),       QStringLiteral("so"),
+                            QStringLiteral("sou"),     QStringLiteral("soun"),
+                            QStringLiteral("sound"),   QStringLiteral("sound m"),
+                            QStringLiteral("note"),    QStringLiteral("x"),
+                            QStringLiteral("chess 1"), QStringLiteral("")};
+    const double keystroke =
+        measure(400, [&](int i) { model.setSearchText(texts.at(i % texts.size())); });
     QCoreApplication::processEvents();
     model.setSearchText(QString());
 
@@ -127,7 +138,8 @@ void modelFigures(const QString &folder)
     double mainThreadPart = 0;
     const double pass = measure(21, [&](int) {
         QEventLoop loop;
-        QObject::connect(&model, &LauncherViewObject::synchronizationFinished, &loop, &QEventLoop::quit);
+        QObject::connect(&model, &LauncherViewObject::synchronizationFinished, &loop,
+                         &QEventLoop::quit);
         QElapsedTimer timer;
         timer.start();
         model.synchronizeCategories();
@@ -136,13 +148,16 @@ void modelFigures(const QString &folder)
     });
     const auto records = store->allAppRecords().size();
 
-    std::printf("launcher model: %d applications in %d categories, %d grid rows at 1000 pt\n", kApps,
-                kCategories, int(model.rowCount()));
-    std::printf("  keystroke (searchText -> results -> grid), median: %.3f ms   (budget 2 ms)\n", keystroke);
-    std::printf("  width change (grid rebuild), median:               %.3f ms   (budget 1 ms)\n", width);
+    std::printf("launcher model: %d applications in %d categories, %d grid rows at 1000 pt\n",
+                kApps, kCategories, int(model.rowCount()));
+    std::printf("  keystroke (searchText -> results -> grid), median: %.3f ms   (budget 2 ms)\n",
+                keystroke);
+    std::printf("  width change (grid rebuild), median:               %.3f ms   (budget 1 ms)\n",
+                width);
     std::printf("  synchronisation pass over %lld known items, median: %.3f ms (budget 30 ms)\n",
                 static_cast<long long>(records), pass);
-    std::printf("    of which on the main thread before the hand-over (mean): %.3f ms\n", mainThreadPart);
+    std::printf("    of which on the main thread before the hand-over (mean): %.3f ms\n",
+                mainThreadPart);
 }
 
 void listFigures(const QString &folder)
@@ -152,15 +167,18 @@ void listFigures(const QString &folder)
     QDir(folder).mkpath(QStringLiteral("home"));
     QDir(folder).mkpath(QStringLiteral("config"));
     QDir(folder).mkpath(QStringLiteral("system"));
-    static const char *const categories[] = {"Game;BoardGame;", "Development;", "Office;", "Utility;",
-                                             "AudioVideo;Audio;", "Graphics;", "Network;WebBrowser;", ""};
+    static const char *const categories[] = {
+        "Game;BoardGame;", "Development;",        "Office;", "Utility;", "AudioVideo;Audio;",
+        "Graphics;",       "Network;WebBrowser;", ""};
     for (int i = 0; i < kTreeEntries; ++i) {
         QFile file(folder + QStringLiteral("/data/applications/org.bench.app%1.desktop").arg(i));
         if (!file.open(QIODevice::WriteOnly))
             return;
-        file.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=/bin/true\nCategories=%2\n")
-                       .arg(name(i), QString::fromLatin1(categories[i % 8]))
-                       .toUtf8());
+        file.write(
+            QStringLiteral(
+                "[Desktop Entry]\nType=Application\nName=%1\nExec=/bin/true\nCategories=%2\n")
+                .arg(name(i), QString::fromLatin1(categories[i % 8]))
+                .toUtf8());
     }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), folder + QStringLiteral("/home"));
@@ -177,10 +195,11 @@ void listFigures(const QString &folder)
     qsizetype lines = 0;
     const double first = measure(1, [&](int) { lines = run(); });
     const double warm = measure(7, [&](int) { run(); });
-    std::printf("velmora list over %d desktop entries (%lld lines of output), whole process:\n", kTreeEntries,
-                static_cast<long long>(lines));
+    std::printf("velmora list over %d desktop entries (%lld lines of output), whole process:\n",
+                kTreeEntries, static_cast<long long>(lines));
     std::printf("  first run (empty store, every record created): %.1f ms\n", first);
-    std::printf("  later runs, median:                             %.1f ms   (budget 1000 ms)\n", warm);
+    std::printf("  later runs, median:                             %.1f ms   (budget 1000 ms)\n",
+                warm);
 }
 
 } // namespace
@@ -189,7 +208,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    kestrelkit::DefaultsStore::resetStandard(dir.filePath(QStringLiteral("standard-defaults.json")));
+    kestrelkit::DefaultsStore::resetStandard(
+        dir.filePath(QStringLiteral("standard-defaults.json")));
     modelFigures(dir.path());
     listFigures(dir.filePath(QStringLiteral("tree")));
     return 0;

@@ -21,7 +21,8 @@ LogStore &benchStore()
 
 void BM_LogOneEntry(benchmark::State &state)
 {
-    const Logger logger(QString::fromLatin1(kBundleIdentifier), QStringLiteral("Bench"), &benchStore());
+    const Logger logger(QString::fromLatin1(kBundleIdentifier), QStringLiteral("Bench"),
+                        &benchStore());
     const QString message = QStringLiteral("Start updating categories for 42 applications");
     for (auto _ : state)
         logger.info(message);
@@ -30,10 +31,13 @@ BENCHMARK(BM_LogOneEntry)->Threads(1)->Threads(2)->UseRealTime();
 
 void BM_LogFormattedEntry(benchmark::State &state)
 {
-    const Logger logger(QString::fromLatin1(kBundleIdentifier), QStringLiteral("Bench"), &benchStore());
+    const Logger logger(QString::fromLatin1(kBundleIdentifier), QStringLiteral("Bench"),
+                        &benchStore());
     int i = 0;
     for (auto _ : state)
-        logger.info(QStringLiteral("Launched %1 (visit %2)").arg(QStringLiteral("/usr/share/applications/x.desktop")).arg(++i));
+        logger.info(QStringLiteral("Launched %1 (visit %2)")
+                        .arg(QStringLiteral("/usr/share/applications/x.desktop"))
+                        .arg(++i));
 }
 BENCHMARK(BM_LogFormattedEntry)->Threads(1)->Threads(2)->UseRealTime();
 
@@ -48,7 +52,8 @@ void BM_Collect10000(benchmark::State &state)
     env.defaults = &defaults;
     env.locale = QLocale(QLocale::English, QLocale::UnitedStates);
     LogManager manager(env);
-    const Logger logger(QString::fromLatin1(kBundleIdentifier), QStringLiteral("AppDiscoverService"), &store);
+    const Logger logger(QString::fromLatin1(kBundleIdentifier),
+                        QStringLiteral("AppDiscoverService"), &store);
     for (auto _ : state) {
         state.PauseTiming();
         manager.clearAllLogs().waitForFinished();

@@ -63,7 +63,8 @@ double percentile(std::vector<double> values, double p)
 double untilNextFrame(QQuickWindow &window, const std::function<void()> &change)
 {
     QEventLoop loop;
-    const auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+    const auto connection =
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
     QTimer::singleShot(2000, &loop, &QEventLoop::quit);
     QElapsedTimer timer;
     timer.start();
@@ -113,19 +114,28 @@ int main(int argc, char **argv)
     LauncherViewObject viewObject(environment);
     QObject::disconnect(store.get(), &DataModel::didSave, &viewObject, nullptr);
 
-    const QStringList words{QStringLiteral("Terminal"), QStringLiteral("Editor"), QStringLiteral("Viewer"),
-                            QStringLiteral("Player"), QStringLiteral("Manager"), QStringLiteral("Studio"),
-                            QStringLiteral("Monitor"), QStringLiteral("Browser")};
+    const QStringList words{QStringLiteral("Terminal"), QStringLiteral("Editor"),
+                            QStringLiteral("Viewer"),   QStringLiteral("Player"),
+                            QStringLiteral("Manager"),  QStringLiteral("Studio"),
+                            QStringLiteral("Monitor"),  QStringLiteral("Browser")};
     LauncherContent content;
     for (int c = 0; c < 20; ++c) {
-        Category *category = store->mainContext().insertCategory(
-            {QStringLiteral("Category %1").arg(c + 1), QStringLiteral("folder"), c + 1, std::nullopt, {}});
+        Category *category =
+            store->mainContext().insertCategory({QStringLiteral("Category %1").arg(c + 1),
+                                                 QStringLiteral("folder"),
+                                                 c + 1,
+                                                 std::nullopt,
+                                                 {}});
         LauncherSection section{category, {}};
         for (int a = 0; a < 100; ++a) {
-            const QString name = words[(a + c) % words.size()] + QStringLiteral(" %1").arg(c * 100 + a);
+            const QString name =
+                words[(a + c) % words.size()] + QStringLiteral(" %1").arg(c * 100 + a);
             section.apps.append(store->mainContext().insertAppRecord(
-                {name, QStringLiteral("org.bench.app%1").arg(c * 100 + a),
-                 QStringLiteral("/bench/app%1.desktop").arg(c * 100 + a), category, {}}));
+                {name,
+                 QStringLiteral("org.bench.app%1").arg(c * 100 + a),
+                 QStringLiteral("/bench/app%1.desktop").arg(c * 100 + a),
+                 category,
+                 {}}));
         }
         content.append(section);
     }
@@ -149,15 +159,17 @@ int main(int argc, char **argv)
     window.show();
     settle(500);
     std::printf("first show and settle: %.0f ms\n", double(startup.elapsed()));
-    std::printf("applications: %d, grid rows: %d, columns: %d\n", int(store->allAppRecords().size()),
-                viewObject.rowCount(), viewObject.gridColumnCount());
+    std::printf("applications: %d, grid rows: %d, columns: %d\n",
+                int(store->allAppRecords().size()), viewObject.rowCount(),
+                viewObject.gridColumnCount());
 
     // Typing: each keystroke changes the search text and waits for the rendered frame.
     std::vector<double> keystrokes;
     const QString typed = QStringLiteral("terminal 1");
     for (int round = 0; round < 5; ++round) {
         for (int i = 1; i <= typed.size(); ++i)
-            keystrokes.push_back(untilNextFrame(window, [&] { viewObject.setSearchText(typed.left(i)); }));
+            keystrokes.push_back(
+                untilNextFrame(window, [&] { viewObject.setSearchText(typed.left(i)); }));
         keystrokes.push_back(untilNextFrame(window, [&] { viewObject.setSearchText(QString()); }));
     }
     std::printf("keystroke to frame (ms, %zu keystrokes): median %.2f, p90 %.2f, max %.2f\n",
@@ -166,18 +178,22 @@ int main(int argc, char **argv)
 
     // Scrolling: the grid from top to bottom in 60-pixel steps, one frame each.
     settle(300);
-    QObject *flickable = window.contentItem()->findChild<QObject *>(QStringLiteral("gridFlickable"));
+    QObject *flickable =
+        window.contentItem()->findChild<QObject *>(QStringLiteral("gridFlickable"));
     if (!flickable)
         return 1;
-    const double bottom = flickable->property("contentHeight").toDouble() - flickable->property("height").toDouble();
+    const double bottom =
+        flickable->property("contentHeight").toDouble() - flickable->property("height").toDouble();
     std::vector<double> frames;
     for (double y = 0; y <= bottom; y += 60)
         frames.push_back(untilNextFrame(window, [&] { flickable->setProperty("contentY", y); }));
-    const auto over16 = std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > 16.0; });
-    std::printf("scroll frames (ms, %zu frames over %.0f px): median %.2f, p90 %.2f, p99 %.2f, max %.2f; "
-                "%ld over 16 ms\n",
-                frames.size(), bottom, percentile(frames, 0.5), percentile(frames, 0.9), percentile(frames, 0.99),
-                percentile(frames, 1.0), long(over16));
+    const auto over16 =
+        std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > 16.0; });
+    std::printf(
+        "scroll frames (ms, %zu frames over %.0f px): median %.2f, p90 %.2f, p99 %.2f, max %.2f; "
+        "%ld over 16 ms\n",
+        frames.size(), bottom, percentile(frames, 0.5), percentile(frames, 0.9),
+        percentile(frames, 0.99), percentile(frames, 1.0), long(over16));
     settle(500);
     std::printf("resident memory after scrolling: %.1f MB\n", double(residentKiB()) / 1024.0);
     return 0;

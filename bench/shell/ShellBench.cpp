@@ -53,7 +53,8 @@ void report(const char *what, const std::vector<double> &values)
 {
     std::printf("%-48s median %8.2f ms  (min %.2f, max %.2f, n=%zu)\n", what, median(values),
                 values.empty() ? -1 : *std::min_element(values.begin(), values.end()),
-                values.empty() ? -1 : *std::max_element(values.begin(), values.end()), values.size());
+                values.empty() ? -1 : *std::max_element(values.begin(), values.end()),
+                values.size());
     std::fflush(stdout);
 }
 
@@ -76,11 +77,14 @@ int coldChild(int argc, char **argv)
     tuning.firstShowDelayMs = 0;
     tuning.started = [](velmora::AppDelegate &delegate) {
         auto *window = delegate.window();
-        QObject::connect(window, &QQuickWindow::frameSwapped, window, [] {
-            std::printf("frame %ld\n", residentKiB());
-            std::fflush(stdout);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }, Qt::SingleShotConnection);
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, window,
+            [] {
+                std::printf("frame %ld\n", residentKiB());
+                std::fflush(stdout);
+                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            },
+            Qt::SingleShotConnection);
     };
     return velmora::runGui(argc, argv, {}, tuning);
 }
@@ -93,17 +97,22 @@ int bigTreeChild(int argc, char **argv)
     tuning.firstShowDelayMs = 0;
     tuning.started = [](velmora::AppDelegate &delegate) {
         auto *window = delegate.window();
-        QObject::connect(&velmora::AppDiscoverService::shared(), &velmora::AppDiscoverService::resultsUpdated,
-                         window, [window](const velmora::MDSearchItemList &items) {
+        QObject::connect(&velmora::AppDiscoverService::shared(),
+                         &velmora::AppDiscoverService::resultsUpdated, window,
+                         [window](const velmora::MDSearchItemList &items) {
                              if (items.size() < kBigTreeEntries)
                                  return;
-                             // Let the synchronisation, the save and the grid settle, then draw once more.
+                             // Let the synchronisation, the save and the grid settle, then draw
+                             // once more.
                              QTimer::singleShot(1500, window, [window] {
-                                 QObject::connect(window, &QQuickWindow::frameSwapped, window, [] {
-                                     std::printf("rss %ld\n", residentKiB());
-                                     std::fflush(stdout);
-                                     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-                                 }, Qt::SingleShotConnection);
+                                 QObject::connect(
+                                     window, &QQuickWindow::frameSwapped, window,
+                                     [] {
+                                         std::printf("rss %ld\n", residentKiB());
+                                         std::fflush(stdout);
+                                         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+                                     },
+                                     Qt::SingleShotConnection);
                                  window->update();
                              });
                          });
@@ -116,14 +125,14 @@ void bigTreeStarts(const QString &self, int runs)
     QTemporaryDir tree;
     const QString apps = tree.filePath(QStringLiteral("share/applications"));
     QDir().mkpath(apps);
-    const char *categories[] = {"Utility;", "Game;", "Office;", "Development;", "AudioVideo;Video;",
-                                "Network;", "Graphics;", "System;"};
+    const char *categories[] = {"Utility;",          "Game;",    "Office;",   "Development;",
+                                "AudioVideo;Video;", "Network;", "Graphics;", "System;"};
     for (int i = 0; i < kBigTreeEntries; ++i) {
         QFile entry(QStringLiteral("%1/app%2.desktop").arg(apps).arg(i));
         entry.open(QIODevice::WriteOnly);
-        entry.write("[Desktop Entry]\nType=Application\nName=Application " + QByteArray::number(i)
-                    + "\nExec=true\nIcon=app-" + QByteArray::number(i) + "\nCategories=" + categories[i % 8]
-                    + "\n");
+        entry.write("[Desktop Entry]\nType=Application\nName=Application " + QByteArray::number(i) +
+                    "\nExec=true\nIcon=app-" + QByteArray::number(i) +
+                    "\nCategories=" + categories[i % 8] + "\n");
     }
     std::vector<double> first, later;
     for (int i = 0; i < runs; ++i) {
@@ -142,15 +151,16 @@ void bigTreeStarts(const QString &self, int runs)
             if (at >= 0) {
                 child.waitForReadyRead(1000);
                 output += child.readAllStandardOutput();
-                (start == 0 ? first : later).push_back(output.mid(at + 4).split('\n').first().toDouble() / 1024.0);
+                (start == 0 ? first : later)
+                    .push_back(output.mid(at + 4).split('\n').first().toDouble() / 1024.0);
             }
             child.waitForFinished(10000);
         }
     }
-    std::printf("%-48s median %8.1f MiB (n=%zu)\n", "resident, 5,000 entries, first start", median(first),
-                first.size());
-    std::printf("%-48s median %8.1f MiB (n=%zu)\n", "resident, 5,000 entries, later start", median(later),
-                later.size());
+    std::printf("%-48s median %8.1f MiB (n=%zu)\n", "resident, 5,000 entries, first start",
+                median(first), first.size());
+    std::printf("%-48s median %8.1f MiB (n=%zu)\n", "resident, 5,000 entries, later start",
+                median(later), later.size());
 }
 
 void coldStarts(const QString &self, int runs)
@@ -263,7 +273,8 @@ void warmRuns(velmora::AppDelegate &delegate, int runs)
             const double ms = untilFrame(window, [&](Clock::time_point &t0) {
                 t0 = start = Clock::now();
                 worker = std::thread([] {
-                    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+space")});
+                    QProcess::execute(QStringLiteral("xdotool"),
+                                      {QStringLiteral("key"), QStringLiteral("alt+space")});
                 });
             });
             worker.join();
@@ -318,7 +329,8 @@ int main(int argc, char **argv)
     qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", home.filePath(QStringLiteral("runtime")).toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "xcb");
-    kestrelkit::DefaultsStore::standard().setData(QStringLiteral("oobe.isOnboardingFinished"), "true");
+    kestrelkit::DefaultsStore::standard().setData(QStringLiteral("oobe.isOnboardingFinished"),
+                                                  "true");
 
     coldStarts(QString::fromLocal8Bit(argv[0]), runs);
     bigTreeStarts(QString::fromLocal8Bit(argv[0]), std::max(1, runs / 5));

@@ -39,7 +39,9 @@ void Analytics::signal(const QString &name, const Parameters &parameters)
     QStringList parts;
     for (const auto &[key, value] : parameters)
         parts.append(key + QStringLiteral(": ") + value);
-    m_logger.info(parts.isEmpty() ? name : name + QStringLiteral(" (") + parts.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    m_logger.info(parts.isEmpty() ? name
+                                  : name + QStringLiteral(" (") + parts.join(QStringLiteral(", ")) +
+                                        QLatin1Char(')'));
 
     std::lock_guard lock(m_mutex);
     bump(counterKey(name));

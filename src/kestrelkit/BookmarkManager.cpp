@@ -55,7 +55,8 @@ std::optional<Bookmark> Bookmark::create(const QString &path, QString *error)
             *error = QStringLiteral("Not a folder");
         return std::nullopt;
     }
-    return Bookmark{QDir::cleanPath(QDir(path).absolutePath()), quint64(st.st_dev), quint64(st.st_ino)};
+    return Bookmark{QDir::cleanPath(QDir(path).absolutePath()), quint64(st.st_dev),
+                    quint64(st.st_ino)};
 }
 
 BookmarkManager::BookmarkManager(DefaultsStore *defaults, QObject *parent)
@@ -84,9 +85,15 @@ BookmarkManager &BookmarkManager::shared()
     return *manager;
 }
 
-QString BookmarkManager::bookmarkKey(const QString &path) { return QStringLiteral("bookmark: ") + path; }
+QString BookmarkManager::bookmarkKey(const QString &path)
+{
+    return QStringLiteral("bookmark: ") + path;
+}
 
-QStringList BookmarkManager::paths() const { return m_paths.get(); }
+QStringList BookmarkManager::paths() const
+{
+    return m_paths.get();
+}
 
 QStringList BookmarkManager::accessedURLs() const
 {
@@ -96,7 +103,10 @@ QStringList BookmarkManager::accessedURLs() const
     return out;
 }
 
-void BookmarkManager::setPaths(const QStringList &paths) { m_paths.set(paths); }
+void BookmarkManager::setPaths(const QStringList &paths)
+{
+    m_paths.set(paths);
+}
 
 std::optional<QString> BookmarkManager::resolve(const QString &path)
 {
@@ -181,10 +191,11 @@ QString BookmarkManager::homeDirectoryPath()
 {
     long size = sysconf(_SC_GETPW_R_SIZE_MAX);
     QByteArray buffer(size > 0 ? size : 16384, Qt::Uninitialized);
-    passwd pwd {};
+    passwd pwd{};
     passwd *result = nullptr;
-    if (getpwuid_r(getuid(), &pwd, buffer.data(), static_cast<std::size_t>(buffer.size()), &result) == 0
-        && result && result->pw_dir && *result->pw_dir)
+    if (getpwuid_r(getuid(), &pwd, buffer.data(), static_cast<std::size_t>(buffer.size()),
+                   &result) == 0 &&
+        result && result->pw_dir && *result->pw_dir)
         return QFile::decodeName(result->pw_dir);
     return QDir::homePath();
 }

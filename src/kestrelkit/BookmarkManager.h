@@ -24,7 +24,8 @@ struct Bookmark {
     [[nodiscard]] QByteArray toData() const;
     [[nodiscard]] static std::optional<Bookmark> fromData(const QByteArray &data);
     // Bookmark of the folder at `path`; none (with `error` set) when it is not a folder.
-    [[nodiscard]] static std::optional<Bookmark> create(const QString &path, QString *error = nullptr);
+    [[nodiscard]] static std::optional<Bookmark> create(const QString &path,
+                                                        QString *error = nullptr);
 };
 
 // The folders the user granted access to, kept as bookmarks in the defaults

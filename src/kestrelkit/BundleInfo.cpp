@@ -30,9 +30,18 @@ std::optional<QString> BundleInfo::string(const char *key) const
     return value.toString();
 }
 
-std::optional<QString> BundleInfo::bundleName() const { return string("CFBundleName"); }
-std::optional<QString> BundleInfo::displayName() const { return string("CFBundleDisplayName"); }
-std::optional<QString> BundleInfo::bundleIdentifier() const { return string("CFBundleIdentifier"); }
+std::optional<QString> BundleInfo::bundleName() const
+{
+    return string("CFBundleName");
+}
+std::optional<QString> BundleInfo::displayName() const
+{
+    return string("CFBundleDisplayName");
+}
+std::optional<QString> BundleInfo::bundleIdentifier() const
+{
+    return string("CFBundleIdentifier");
+}
 
 QString BundleInfo::appVersion() const
 {

@@ -30,17 +30,17 @@ enum class Field : char { Literal, Day, Month, Year, Hour12, Hour24, Minute, Sec
 
 struct Token {
     Field field = Field::Literal;
-    int width = 0;    // digits (2 = zero-padded to two, 4 = full year)
-    char text[64] {}; // literal text
+    int width = 0;   // digits (2 = zero-padded to two, 4 = full year)
+    char text[64]{}; // literal text
 };
 
 struct Prepared {
-    char path[4096] {};
+    char path[4096]{};
     Token tokens[40];
     int tokenCount = 0;
-    char digits[10][8] {};
-    char am[32] {};
-    char pm[32] {};
+    char digits[10][8]{};
+    char am[32]{};
+    char pm[32]{};
 };
 
 // Two buffers so a crash during re-preparation still sees a complete one.
@@ -105,14 +105,32 @@ void compilePattern(Prepared &p, const QString &pattern)
         Field field = Field::Literal;
         int width = run >= 2 ? 2 : 1;
         switch (c.unicode()) {
-        case 'd': field = Field::Day; break;
-        case 'M': field = Field::Month; break;
-        case 'y': field = Field::Year; width = run >= 4 ? 4 : 2; break;
-        case 'h': field = Field::Hour12; break;
-        case 'H': field = Field::Hour24; break;
-        case 'm': field = Field::Minute; break;
-        case 's': field = Field::Second; break;
-        case 'z': field = Field::Milli; width = 3; break;
+        case 'd':
+            field = Field::Day;
+            break;
+        case 'M':
+            field = Field::Month;
+            break;
+        case 'y':
+            field = Field::Year;
+            width = run >= 4 ? 4 : 2;
+            break;
+        case 'h':
+            field = Field::Hour12;
+            break;
+        case 'H':
+            field = Field::Hour24;
+            break;
+        case 'm':
+            field = Field::Minute;
+            break;
+        case 's':
+            field = Field::Second;
+            break;
+        case 'z':
+            field = Field::Milli;
+            width = 3;
+            break;
         case 'a':
         case 'A':
             field = Field::AmPm;
@@ -120,7 +138,8 @@ void compilePattern(Prepared &p, const QString &pattern)
                 run = 2;
             width = c == QLatin1Char('A') ? 1 : 0;
             break;
-        default: break;
+        default:
+            break;
         }
         if (field == Field::Literal) {
             literal += pattern.mid(i, run);
@@ -206,16 +225,36 @@ void renderStampInto(Out &out, const Prepared &p, long long seconds, int millis)
     for (int i = 0; i < p.tokenCount; ++i) {
         const Token &t = p.tokens[i];
         switch (t.field) {
-        case Field::Literal: out.add(t.text); break;
-        case Field::Day: addNumber(out, p, day, t.width); break;
-        case Field::Month: addNumber(out, p, month, t.width); break;
-        case Field::Year: addNumber(out, p, t.width == 4 ? year : year % 100, t.width); break;
-        case Field::Hour12: addNumber(out, p, hour % 12 == 0 ? 12 : hour % 12, t.width); break;
-        case Field::Hour24: addNumber(out, p, hour, t.width); break;
-        case Field::Minute: addNumber(out, p, minute, t.width); break;
-        case Field::Second: addNumber(out, p, second, t.width); break;
-        case Field::Milli: addNumber(out, p, millis, 3); break;
-        case Field::AmPm: out.add(hour < 12 ? p.am : p.pm); break;
+        case Field::Literal:
+            out.add(t.text);
+            break;
+        case Field::Day:
+            addNumber(out, p, day, t.width);
+            break;
+        case Field::Month:
+            addNumber(out, p, month, t.width);
+            break;
+        case Field::Year:
+            addNumber(out, p, t.width == 4 ? year : year % 100, t.width);
+            break;
+        case Field::Hour12:
+            addNumber(out, p, hour % 12 == 0 ? 12 : hour % 12, t.width);
+            break;
+        case Field::Hour24:
+            addNumber(out, p, hour, t.width);
+            break;
+        case Field::Minute:
+            addNumber(out, p, minute, t.width);
+            break;
+        case Field::Second:
+            addNumber(out, p, second, t.width);
+            break;
+        case Field::Milli:
+            addNumber(out, p, millis, 3);
+            break;
+        case Field::AmPm:
+            out.add(hour < 12 ? p.am : p.pm);
+            break;
         }
     }
 }
@@ -233,7 +272,10 @@ void writeAll(int fd, const char *data, std::size_t size)
     }
 }
 
-void writeText(int fd, const char *text) { writeAll(fd, text, std::strlen(text)); }
+void writeText(int fd, const char *text)
+{
+    writeAll(fd, text, std::strlen(text));
+}
 
 void onSignal(int signal)
 {
@@ -314,9 +356,9 @@ void onTerminate()
         } catch (...) {
         }
     }
-    const QString record = LogFormat::exceptionRecord(
-        LogFormat::stamp(QDateTime::currentDateTime(), g_locale), name, reason, QStringLiteral("{}"),
-        currentStack());
+    const QString record =
+        LogFormat::exceptionRecord(LogFormat::stamp(QDateTime::currentDateTime(), g_locale), name,
+                                   reason, QStringLiteral("{}"), currentStack());
     CrashReporter::ExceptionSink sink;
     {
         std::lock_guard lock(g_prepareMutex);
@@ -393,14 +435,22 @@ void CrashReporter::refreshClock()
 const char *CrashReporter::signalName(int signal)
 {
     switch (signal) {
-    case SIGILL: return "SIGILL";
-    case SIGTRAP: return "SIGTRAP";
-    case SIGABRT: return "SIGABRT";
-    case SIGFPE: return "SIGFPE";
-    case SIGBUS: return "SIGBUS";
-    case SIGSEGV: return "SIGSEGV";
-    case SIGPIPE: return "SIGPIPE";
-    default: return "UNKNOWN";
+    case SIGILL:
+        return "SIGILL";
+    case SIGTRAP:
+        return "SIGTRAP";
+    case SIGABRT:
+        return "SIGABRT";
+    case SIGFPE:
+        return "SIGFPE";
+    case SIGBUS:
+        return "SIGBUS";
+    case SIGSEGV:
+        return "SIGSEGV";
+    case SIGPIPE:
+        return "SIGPIPE";
+    default:
+        return "UNKNOWN";
     }
 }
 

@@ -78,17 +78,19 @@ struct DefaultsStore::Impl {
             return;
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
-            log().error(QStringLiteral("Cannot read defaults file %1: %2").arg(path, file.errorString()));
+            log().error(
+                QStringLiteral("Cannot read defaults file %1: %2").arg(path, file.errorString()));
             return;
         }
         const QByteArray bytes = file.readAll();
         file.close();
         QJsonParseError error{};
         const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-        if (error.error != QJsonParseError::NoError || !doc.isObject()
-            || !doc.object().value(QLatin1String(kEntries)).isObject()) {
-            moveAsideCorrupt(error.error != QJsonParseError::NoError ? error.errorString()
-                                                                     : QStringLiteral("not a defaults file"));
+        if (error.error != QJsonParseError::NoError || !doc.isObject() ||
+            !doc.object().value(QLatin1String(kEntries)).isObject()) {
+            moveAsideCorrupt(error.error != QJsonParseError::NoError
+                                 ? error.errorString()
+                                 : QStringLiteral("not a defaults file"));
             return;
         }
         entries = doc.object().value(QLatin1String(kEntries)).toObject();
@@ -96,22 +98,24 @@ struct DefaultsStore::Impl {
 
     void moveAsideCorrupt(const QString &reason) const
     {
-        const QString aside = path + QStringLiteral(".corrupt-")
-                              + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddTHHmmsszzz"));
+        const QString aside =
+            path + QStringLiteral(".corrupt-") +
+            QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddTHHmmsszzz"));
         const bool moved = QFile::rename(path, aside);
-        const QString message = moved
-            ? QStringLiteral("The defaults file %1 could not be read (%2); it was moved to %3 and the settings start empty.")
-                  .arg(path, reason, aside)
-            : QStringLiteral("The defaults file %1 could not be read (%2) and could not be moved aside; the settings start empty.")
-                  .arg(path, reason);
+        const QString message =
+            moved ? QStringLiteral("The defaults file %1 could not be read (%2); it was moved to "
+                                   "%3 and the settings start empty.")
+                        .arg(path, reason, aside)
+                  : QStringLiteral("The defaults file %1 could not be read (%2) and could not be "
+                                   "moved aside; the settings start empty.")
+                        .arg(path, reason);
         std::fprintf(stderr, "%s\n", qPrintable(message));
         log().error(message);
         loadedStamp = stampOf(path);
     }
 
     // Read-modify-write under the cross-process lock. Caller holds `mutex`.
-    template <typename Change>
-    bool write(Change change)
+    template <typename Change> bool write(Change change)
     {
         const QString dir = QFileInfo(path).absolutePath();
         if (!QDir().mkpath(dir)) {
@@ -129,14 +133,16 @@ struct DefaultsStore::Impl {
         change(updated);
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly)) {
-            log().error(QStringLiteral("Cannot write defaults file %1: %2").arg(path, file.errorString()));
+            log().error(
+                QStringLiteral("Cannot write defaults file %1: %2").arg(path, file.errorString()));
             return false;
         }
         QJsonObject root;
         root.insert(QLatin1String(kEntries), updated);
         file.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
         if (!file.commit()) {
-            log().error(QStringLiteral("Cannot write defaults file %1: %2").arg(path, file.errorString()));
+            log().error(
+                QStringLiteral("Cannot write defaults file %1: %2").arg(path, file.errorString()));
             return false;
         }
         entries = updated;
@@ -175,7 +181,10 @@ void DefaultsStore::resetStandard(const QString &filePath)
     standardStore = std::make_unique<DefaultsStore>(filePath);
 }
 
-const QString &DefaultsStore::filePath() const { return d->path; }
+const QString &DefaultsStore::filePath() const
+{
+    return d->path;
+}
 
 std::optional<QByteArray> DefaultsStore::data(const QString &key) const
 {
@@ -222,7 +231,8 @@ bool DefaultsStore::setData(const QString &key, const QByteArray &bytes)
 {
     QMutexLocker lock(&d->mutex);
     return d->write([&](QJsonObject &entries) {
-        entries.insert(key, QJsonObject{{QLatin1String(kData), QString::fromLatin1(bytes.toBase64())}});
+        entries.insert(key,
+                       QJsonObject{{QLatin1String(kData), QString::fromLatin1(bytes.toBase64())}});
     });
 }
 

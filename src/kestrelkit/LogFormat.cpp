@@ -7,12 +7,18 @@ namespace kestrelkit::LogFormat {
 QString levelText(LogLevel level)
 {
     switch (level) {
-    case LogLevel::Undefined: return QStringLiteral("UNDEFINED");
-    case LogLevel::Debug: return QStringLiteral("DEBUG");
-    case LogLevel::Info: return QStringLiteral("INFO");
-    case LogLevel::Notice: return QStringLiteral("NOTICE");
-    case LogLevel::Error: return QStringLiteral("!ERROR!");
-    case LogLevel::Fault: return QStringLiteral("!!FAULT!!");
+    case LogLevel::Undefined:
+        return QStringLiteral("UNDEFINED");
+    case LogLevel::Debug:
+        return QStringLiteral("DEBUG");
+    case LogLevel::Info:
+        return QStringLiteral("INFO");
+    case LogLevel::Notice:
+        return QStringLiteral("NOTICE");
+    case LogLevel::Error:
+        return QStringLiteral("!ERROR!");
+    case LogLevel::Fault:
+        return QStringLiteral("!!FAULT!!");
     }
     return QStringLiteral("DEFAULT");
 }
@@ -74,8 +80,8 @@ QString fileName(const QDate &date, const QUuid &uuid, const QLocale &locale)
 {
     QString day = locale.toString(date, QLocale::LongFormat);
     day.replace(QLatin1Char('/'), QLatin1Char('-'));
-    return day + QLatin1Char('_') + uuid.toString(QUuid::WithoutBraces).toUpper()
-           + QStringLiteral(".log");
+    return day + QLatin1Char('_') + uuid.toString(QUuid::WithoutBraces).toUpper() +
+           QStringLiteral(".log");
 }
 
 bool isLogFileName(const QString &name)
@@ -88,10 +94,11 @@ bool isLogFileName(const QString &name)
 QString exceptionRecord(const QString &stampText, const QString &name, const QString &reason,
                         const QString &userInfo, const QStringList &stack)
 {
-    return QStringLiteral("\n- !!!CRASH!!! [") + stampText + QStringLiteral(", ") + name
-           + QStringLiteral("]\nReason: ") + (reason.isEmpty() ? QStringLiteral("No reason") : reason)
-           + QStringLiteral("\nUser Info: ") + userInfo + QStringLiteral("\nStack Trace: -----\n")
-           + stack.join(QLatin1Char('\n')) + QStringLiteral("\n-----\n");
+    return QStringLiteral("\n- !!!CRASH!!! [") + stampText + QStringLiteral(", ") + name +
+           QStringLiteral("]\nReason: ") +
+           (reason.isEmpty() ? QStringLiteral("No reason") : reason) +
+           QStringLiteral("\nUser Info: ") + userInfo + QStringLiteral("\nStack Trace: -----\n") +
+           stack.join(QLatin1Char('\n')) + QStringLiteral("\n-----\n");
 }
 
 } // namespace kestrelkit::LogFormat

@@ -44,7 +44,8 @@ private:
 // True for names fileName() makes: the only files clean-up may delete.
 [[nodiscard]] bool isLogFileName(const QString &name);
 
-// "\n- !!!CRASH!!! [<stamp>, <name>]\nReason: ...\nUser Info: ...\nStack Trace: -----\n...\n-----\n"
+// "\n- !!!CRASH!!! [<stamp>, <name>]\nReason: ...\nUser Info: ...\nStack Trace:
+// -----\n...\n-----\n"
 [[nodiscard]] QString exceptionRecord(const QString &stampText, const QString &name,
                                       const QString &reason, const QString &userInfo,
                                       const QStringList &stack);

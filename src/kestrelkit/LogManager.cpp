@@ -34,7 +34,11 @@ constexpr qint64 kMaxLogAgeSeconds = 604800;
 class ApplicationStateWatcher : public QObject {
     Q_OBJECT
 public:
-    ApplicationStateWatcher(LogManager *manager, QObject *parent) : QObject(parent), m_manager(manager) {}
+    ApplicationStateWatcher(LogManager *manager, QObject *parent)
+        : QObject(parent)
+        , m_manager(manager)
+    {
+    }
 public slots:
     void stateChanged(Qt::ApplicationState state)
     {
@@ -81,17 +85,24 @@ void qtMessageHandler(QtMsgType type, const QMessageLogContext &context, const Q
 {
     LogLevel level = LogLevel::Notice;
     switch (type) {
-    case QtDebugMsg: level = LogLevel::Debug; break;
-    case QtInfoMsg: level = LogLevel::Info; break;
-    case QtWarningMsg: level = LogLevel::Error; break;
+    case QtDebugMsg:
+        level = LogLevel::Debug;
+        break;
+    case QtInfoMsg:
+        level = LogLevel::Info;
+        break;
+    case QtWarningMsg:
+        level = LogLevel::Error;
+        break;
     case QtCriticalMsg:
-    case QtFatalMsg: level = LogLevel::Fault; break;
+    case QtFatalMsg:
+        level = LogLevel::Fault;
+        break;
     }
     if (g_qtMessageStore) {
-        g_qtMessageStore->append(LogEntry{QDateTime(), level,
-                                          QStringLiteral("org.qt-project.Qt"),
-                                          QString::fromUtf8(context.category ? context.category : "default"),
-                                          message});
+        g_qtMessageStore->append(
+            LogEntry{QDateTime(), level, QStringLiteral("org.qt-project.Qt"),
+                     QString::fromUtf8(context.category ? context.category : "default"), message});
     }
     if (g_previousQtHandler)
         g_previousQtHandler(type, context, message);
@@ -241,15 +252,17 @@ struct LogManager::Impl {
         const QByteArray path = QFile::encodeName(filePath());
         const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
         if (fd < 0) {
-            logger.error(QStringLiteral("Can't save new logs: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+            logger.error(QStringLiteral("Can't save new logs: %1")
+                             .arg(QString::fromLocal8Bit(std::strerror(errno))));
             return false;
         }
         const bool written = writeAll(fd, data);
         const int writeErrno = errno;
         const bool closed = ::close(fd) == 0;
         if (!written || !closed) {
-            logger.error(QStringLiteral("Can't save new logs: %1")
-                             .arg(QString::fromLocal8Bit(std::strerror(written ? errno : writeErrno))));
+            logger.error(
+                QStringLiteral("Can't save new logs: %1")
+                    .arg(QString::fromLocal8Bit(std::strerror(written ? errno : writeErrno))));
             return false;
         }
         prepareCrashDescriptor(path);
@@ -284,7 +297,8 @@ struct LogManager::Impl {
     {
         QDir dir(folder);
         if (!dir.exists() || !dir.isReadable()) {
-            logger.error(QStringLiteral("Failed to remove old logs: %1 cannot be listed").arg(folder));
+            logger.error(
+                QStringLiteral("Failed to remove old logs: %1 cannot be listed").arg(folder));
             return;
         }
         const QDateTime limit = env.now().addSecs(-kMaxLogAgeSeconds);
@@ -353,7 +367,8 @@ QString LogManager::defaultLogFolder()
 Logger LogManager::createLogger(const QString &fileID, LogStore *store)
 {
     const qsizetype dot = fileID.indexOf(QLatin1Char('.'));
-    return Logger(QString::fromLatin1(kBundleIdentifier), dot < 0 ? fileID : fileID.left(dot), store);
+    return Logger(QString::fromLatin1(kBundleIdentifier), dot < 0 ? fileID : fileID.left(dot),
+                  store);
 }
 
 QStringList LogManager::collectedSubsystems()
@@ -407,7 +422,8 @@ void LogManager::watchApplicationState()
     QCoreApplication *app = QCoreApplication::instance();
     if (!app)
         return;
-    const int index = app->metaObject()->indexOfSignal("applicationStateChanged(Qt::ApplicationState)");
+    const int index =
+        app->metaObject()->indexOfSignal("applicationStateChanged(Qt::ApplicationState)");
     if (index < 0)
         return; // no GUI application: nothing becomes inactive
     auto *watcher = new ApplicationStateWatcher(this, app);
@@ -485,9 +501,18 @@ void LogManager::waitForIdle()
     cv.wait(lock, [&] { return done; });
 }
 
-QString LogManager::logFolder() const { return d->folder; }
-QString LogManager::logFileName() const { return d->fileName; }
-QString LogManager::logFilePath() const { return d->filePath(); }
+QString LogManager::logFolder() const
+{
+    return d->folder;
+}
+QString LogManager::logFileName() const
+{
+    return d->fileName;
+}
+QString LogManager::logFilePath() const
+{
+    return d->filePath();
+}
 
 QDateTime LogManager::lastLoggingTime() const
 {
@@ -495,9 +520,18 @@ QDateTime LogManager::lastLoggingTime() const
     return d->lastLoggingTime;
 }
 
-bool LogManager::advancedLogging() const { return d->advancedLogging.get(); }
-void LogManager::setAdvancedLogging(bool on) { d->advancedLogging.set(on); }
-std::chrono::milliseconds LogManager::collectionInterval() const { return d->interval(); }
+bool LogManager::advancedLogging() const
+{
+    return d->advancedLogging.get();
+}
+void LogManager::setAdvancedLogging(bool on)
+{
+    d->advancedLogging.set(on);
+}
+std::chrono::milliseconds LogManager::collectionInterval() const
+{
+    return d->interval();
+}
 
 } // namespace kestrelkit
 

@@ -30,11 +30,11 @@ public:
         DefaultsStore *defaults = nullptr; // null: DefaultsStore::standard()
         LogStore *store = nullptr;         // null: LogStore::shared()
         QLocale locale = QLocale::system();
-        std::function<QDateTime()> now;    // null: the wall clock
+        std::function<QDateTime()> now; // null: the wall clock
         // When a log file came into being; null: birth time where the file system keeps
         // it, else the modification time.
         std::function<std::optional<QDateTime>(const QString &path)> creationDate;
-        QString tempFolder;                // where zipLogs() puts logs.zip; empty: the system's
+        QString tempFolder; // where zipLogs() puts logs.zip; empty: the system's
         std::chrono::milliseconds interval{15000};
         std::chrono::milliseconds advancedInterval{5000};
     };

@@ -14,27 +14,36 @@ namespace {
 const char *levelTag(LogLevel level)
 {
     switch (level) {
-    case LogLevel::Undefined: return "undefined";
-    case LogLevel::Debug: return "debug";
-    case LogLevel::Info: return "info";
-    case LogLevel::Notice: return "notice";
-    case LogLevel::Error: return "error";
-    case LogLevel::Fault: return "fault";
+    case LogLevel::Undefined:
+        return "undefined";
+    case LogLevel::Debug:
+        return "debug";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Notice:
+        return "notice";
+    case LogLevel::Error:
+        return "error";
+    case LogLevel::Fault:
+        return "fault";
     }
     return "default";
 }
 
 QByteArray mirrorLine(const LogEntry &e)
 {
-    return e.date.toLocalTime().toString(QStringLiteral("HH:mm:ss.zzz")).toUtf8() + ' '
-           + levelTag(e.level) + " [" + e.subsystem.toUtf8() + ' ' + e.category.toUtf8() + "] "
-           + e.message.toUtf8() + '\n';
+    return e.date.toLocalTime().toString(QStringLiteral("HH:mm:ss.zzz")).toUtf8() + ' ' +
+           levelTag(e.level) + " [" + e.subsystem.toUtf8() + ' ' + e.category.toUtf8() + "] " +
+           e.message.toUtf8() + '\n';
 }
 
 } // namespace
 
 struct LogStore::Impl {
-    explicit Impl(std::size_t cap) : capacity(cap ? cap : 1) {}
+    explicit Impl(std::size_t cap)
+        : capacity(cap ? cap : 1)
+    {
+    }
 
     mutable std::mutex mutex;
     std::deque<LogEntry> entries;
@@ -82,7 +91,8 @@ struct LogStore::Impl {
         std::unique_lock lock(mutex);
         while (!stopping) {
             wake.wait(lock, [this] {
-                return stopping || (mirror && !entries.empty() && entries.back().sequence > mirrored);
+                return stopping ||
+                       (mirror && !entries.empty() && entries.back().sequence > mirrored);
             });
             std::vector<LogEntry> batch = takeUnmirrored();
             lock.unlock();
@@ -241,23 +251,28 @@ void Logger::logWithMetadata(LogLevel level, const QString &message, const char 
                    .arg(message));
 }
 
-void Logger::faultWithMetadata(const QString &m, const char *f, unsigned long l, unsigned long c) const
+void Logger::faultWithMetadata(const QString &m, const char *f, unsigned long l,
+                               unsigned long c) const
 {
     logWithMetadata(LogLevel::Fault, m, f, l, c);
 }
-void Logger::errorWithMetadata(const QString &m, const char *f, unsigned long l, unsigned long c) const
+void Logger::errorWithMetadata(const QString &m, const char *f, unsigned long l,
+                               unsigned long c) const
 {
     logWithMetadata(LogLevel::Error, m, f, l, c);
 }
-void Logger::noticeWithMetadata(const QString &m, const char *f, unsigned long l, unsigned long c) const
+void Logger::noticeWithMetadata(const QString &m, const char *f, unsigned long l,
+                                unsigned long c) const
 {
     logWithMetadata(LogLevel::Notice, m, f, l, c);
 }
-void Logger::infoWithMetadata(const QString &m, const char *f, unsigned long l, unsigned long c) const
+void Logger::infoWithMetadata(const QString &m, const char *f, unsigned long l,
+                              unsigned long c) const
 {
     logWithMetadata(LogLevel::Info, m, f, l, c);
 }
-void Logger::debugWithMetadata(const QString &m, const char *f, unsigned long l, unsigned long c) const
+void Logger::debugWithMetadata(const QString &m, const char *f, unsigned long l,
+                               unsigned long c) const
 {
     logWithMetadata(LogLevel::Debug, m, f, l, c);
 }

@@ -56,7 +56,8 @@ FeedbackMail compose(const MailService::Environment &env, const ZipResult &zip)
 
     const QString xdgEmail = findProgram(QStringLiteral("xdg-email"), env.searchPaths);
     if (!xdgEmail.isEmpty()) {
-        QStringList args{QStringLiteral("--subject"), mail.subject, QStringLiteral("--body"), mail.body};
+        QStringList args{QStringLiteral("--subject"), mail.subject, QStringLiteral("--body"),
+                         mail.body};
         if (mail.attachment)
             args << QStringLiteral("--attach") << *mail.attachment;
         args << mail.recipient;
@@ -73,29 +74,33 @@ FeedbackMail compose(const MailService::Environment &env, const ZipResult &zip)
     const bool opened = env.openUrl ? env.openUrl(mail.mailtoUrl)
                                     : openWithDesktop(mail.mailtoUrl, env.searchPaths);
     mail.route = opened ? FeedbackMail::Route::mailtoUrl : FeedbackMail::Route::none;
-    const QString where = mail.attachment
-        ? QStringLiteral("Please attach the logs from %1 to your message.")
-              .arg(QDir::toNativeSeparators(*mail.attachment))
-        : QStringLiteral("The logs could not be zipped; they are in %1.")
-              .arg(QDir::toNativeSeparators(env.logManager ? env.logManager->logFolder()
-                                                           : LogManager::shared().logFolder()));
-    mail.message = opened ? where
-                          : QStringLiteral("No mail program could be opened. Please write to %1. %2")
-                                .arg(mail.recipient, where);
+    const QString where =
+        mail.attachment
+            ? QStringLiteral("Please attach the logs from %1 to your message.")
+                  .arg(QDir::toNativeSeparators(*mail.attachment))
+            : QStringLiteral("The logs could not be zipped; they are in %1.")
+                  .arg(QDir::toNativeSeparators(env.logManager ? env.logManager->logFolder()
+                                                               : LogManager::shared().logFolder()));
+    mail.message = opened
+                       ? where
+                       : QStringLiteral("No mail program could be opened. Please write to %1. %2")
+                             .arg(mail.recipient, where);
     log().notice(mail.message);
     return mail;
 }
 
 } // namespace
 
-QFuture<FeedbackMail> MailService::showSendFeedbackMail() { return showSendFeedbackMail(Environment{}); }
+QFuture<FeedbackMail> MailService::showSendFeedbackMail()
+{
+    return showSendFeedbackMail(Environment{});
+}
 
 QFuture<FeedbackMail> MailService::showSendFeedbackMail(Environment environment)
 {
     LogManager &manager = environment.logManager ? *environment.logManager : LogManager::shared();
-    return manager.zipLogs().then([env = std::move(environment)](const ZipResult &zip) {
-        return compose(env, zip);
-    });
+    return manager.zipLogs().then(
+        [env = std::move(environment)](const ZipResult &zip) { return compose(env, zip); });
 }
 
 QString MailService::feedbackAddress(DefaultsStore *defaults)
@@ -107,24 +112,26 @@ QString MailService::feedbackAddress(DefaultsStore *defaults)
 
 QString MailService::subject(const BundleInfo &bundle)
 {
-    const QString name = bundle.displayName().value_or(
-        bundle.bundleName().value_or(bundle.bundleIdentifier().value_or(QString::fromLatin1(kBundleIdentifier))));
+    const QString name = bundle.displayName().value_or(bundle.bundleName().value_or(
+        bundle.bundleIdentifier().value_or(QString::fromLatin1(kBundleIdentifier))));
     return name + QStringLiteral(" Feedback");
 }
 
 QString MailService::body(const BundleInfo &bundle)
 {
-    return QStringLiteral("🥳 Ver. ") + bundle.appVersion() + QLatin1Char('(') + bundle.appBuild()
-           + QLatin1Char(')');
+    return QStringLiteral("🥳 Ver. ") + bundle.appVersion() + QLatin1Char('(') +
+           bundle.appBuild() + QLatin1Char(')');
 }
 
-QString MailService::mailtoUrl(const QString &recipient, const QString &subject, const QString &body)
+QString MailService::mailtoUrl(const QString &recipient, const QString &subject,
+                               const QString &body)
 {
     QUrl url;
     url.setScheme(QStringLiteral("mailto"));
     url.setPath(recipient);
     QUrlQuery query;
-    query.addQueryItem(QStringLiteral("subject"), QString::fromLatin1(QUrl::toPercentEncoding(subject)));
+    query.addQueryItem(QStringLiteral("subject"),
+                       QString::fromLatin1(QUrl::toPercentEncoding(subject)));
     query.addQueryItem(QStringLiteral("body"), QString::fromLatin1(QUrl::toPercentEncoding(body)));
     url.setQuery(query);
     return url.toString(QUrl::FullyEncoded);

@@ -40,8 +40,8 @@ void NotificationCenter::post(const QString &name, const QVariantMap &userInfo)
         deliver(name, userInfo);
         return;
     }
-    QMetaObject::invokeMethod(this, [this, name, userInfo] { deliver(name, userInfo); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, name, userInfo] { deliver(name, userInfo); }, Qt::QueuedConnection);
 }
 
 void NotificationCenter::deliver(const QString &name, const QVariantMap &userInfo)

@@ -22,11 +22,9 @@ namespace kestrelkit {
 
 // How a value type becomes JSON and back. Specialise for own types; a failed decode
 // is none, a failed encode is none (the entry is then removed).
-template <typename T>
-struct JsonCoding;
+template <typename T> struct JsonCoding;
 
-template <>
-struct JsonCoding<bool> {
+template <> struct JsonCoding<bool> {
     static std::optional<QJsonValue> encode(bool v) { return QJsonValue(v); }
     static std::optional<bool> decode(const QJsonValue &j)
     {
@@ -34,8 +32,7 @@ struct JsonCoding<bool> {
     }
 };
 
-template <>
-struct JsonCoding<double> {
+template <> struct JsonCoding<double> {
     static std::optional<QJsonValue> encode(double v)
     {
         if (!std::isfinite(v))
@@ -49,23 +46,21 @@ struct JsonCoding<double> {
 };
 
 template <std::integral T>
-    requires(!std::same_as<T, bool>)
-struct JsonCoding<T> {
+requires(!std::same_as<T, bool>) struct JsonCoding<T> {
     static std::optional<QJsonValue> encode(T v) { return QJsonValue(static_cast<qint64>(v)); }
     static std::optional<T> decode(const QJsonValue &j)
     {
         if (!j.isDouble())
             return std::nullopt;
         const double d = j.toDouble();
-        if (d != std::floor(d) || d < double(std::numeric_limits<T>::lowest())
-            || d > double(std::numeric_limits<T>::max()))
+        if (d != std::floor(d) || d < double(std::numeric_limits<T>::lowest()) ||
+            d > double(std::numeric_limits<T>::max()))
             return std::nullopt;
         return static_cast<T>(j.toInteger());
     }
 };
 
-template <>
-struct JsonCoding<QString> {
+template <> struct JsonCoding<QString> {
     static std::optional<QJsonValue> encode(const QString &v) { return QJsonValue(v); }
     static std::optional<QString> decode(const QJsonValue &j)
     {
@@ -73,8 +68,7 @@ struct JsonCoding<QString> {
     }
 };
 
-template <>
-struct JsonCoding<QStringList> {
+template <> struct JsonCoding<QStringList> {
     static std::optional<QJsonValue> encode(const QStringList &v)
     {
         return QJsonValue(QJsonArray::fromStringList(v));
@@ -96,9 +90,12 @@ struct JsonCoding<QStringList> {
 // Raw-representable types: a `toRaw(T)` returning the raw value and a `fromRaw(raw)`
 // returning std::optional<T>, found by argument-dependent lookup.
 template <typename T>
-concept RawRepresentable = requires(T v) {
-    { toRaw(v) };
-    { fromRaw(toRaw(v), static_cast<T *>(nullptr)) } -> std::same_as<std::optional<T>>;
+concept RawRepresentable = requires(T v)
+{
+    {toRaw(v)};
+    {
+        fromRaw(toRaw(v), static_cast<T *>(nullptr))
+        } -> std::same_as<std::optional<T>>;
 };
 
 // The three ways a value is kept in the defaults.
@@ -109,13 +106,11 @@ enum class DefaultsStorage {
 };
 
 namespace detail {
-template <typename T>
-std::optional<QJsonValue> plainEncode(const T &v)
+template <typename T> std::optional<QJsonValue> plainEncode(const T &v)
 {
     return JsonCoding<T>::encode(v);
 }
-template <typename T>
-std::optional<T> plainDecode(const QJsonValue &j)
+template <typename T> std::optional<T> plainDecode(const QJsonValue &j)
 {
     return JsonCoding<T>::decode(j);
 }
@@ -123,8 +118,7 @@ std::optional<T> plainDecode(const QJsonValue &j)
 
 // One defaults entry as a typed value. Reads go to the store every time; a write first
 // queues the owner's change announcement on the owner's (main) thread, then stores at once.
-template <typename T, DefaultsStorage Storage = DefaultsStorage::Json>
-class ObservableUserDefault {
+template <typename T, DefaultsStorage Storage = DefaultsStorage::Json> class ObservableUserDefault {
 public:
     ObservableUserDefault(QString key, T defaultValue, DefaultsStore *store = nullptr)
         : m_key(std::move(key))
@@ -172,7 +166,8 @@ public:
     {
         if (m_owner && m_announce) {
             QMetaObject::invokeMethod(
-                m_owner.data(), [owner = m_owner, announce = m_announce] {
+                m_owner.data(),
+                [owner = m_owner, announce = m_announce] {
                     if (owner)
                         announce();
                 },

@@ -86,7 +86,8 @@ SFSymbols::SFSymbols(const QString &mapFile)
         return;
     }
     // Entries look like:	"push_pin": f10d,
-    static const QRegularExpression entry(QStringLiteral(R"re(^\s*"([^"]+)"\s*:\s*([0-9a-fA-F]{2,6})\s*,?\s*$)re"));
+    static const QRegularExpression entry(
+        QStringLiteral(R"re(^\s*"([^"]+)"\s*:\s*([0-9a-fA-F]{2,6})\s*,?\s*$)re"));
     const QString text = QString::fromUtf8(file.readAll());
     for (const QString &line : text.split(u'\n')) {
         const auto match = entry.match(line);
@@ -126,8 +127,8 @@ QString SFSymbols::resolve(const QString &name) const
 QString SFSymbols::glyph(const QString &name) const
 {
     const QString resolved = resolve(name);
-    const char32_t codepoint = resolved.isEmpty() ? char32_t(kPlaceholderCodepoint)
-                                                  : m_codepoints.value(resolved);
+    const char32_t codepoint =
+        resolved.isEmpty() ? char32_t(kPlaceholderCodepoint) : m_codepoints.value(resolved);
     return QString::fromUcs4(&codepoint, 1);
 }
 

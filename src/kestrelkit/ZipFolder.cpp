@@ -31,7 +31,8 @@ std::optional<QString> addTree(zip_t *archive, const QString &folder, const QStr
             continue;
         const QString name = prefix + QDir(folder).relativeFilePath(path);
         if (info.isDir()) {
-            if (zip_dir_add(archive, (name + QLatin1Char('/')).toUtf8().constData(), ZIP_FL_ENC_UTF_8) < 0)
+            if (zip_dir_add(archive, (name + QLatin1Char('/')).toUtf8().constData(),
+                            ZIP_FL_ENC_UTF_8) < 0)
                 return zipErrorText(archive);
             continue;
         }
@@ -42,7 +43,8 @@ std::optional<QString> addTree(zip_t *archive, const QString &folder, const QStr
         zip_source_t *source = zip_source_file(archive, QFile::encodeName(path).constData(), 0, -1);
         if (!source)
             return zipErrorText(archive);
-        if (zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+        if (zip_file_add(archive, name.toUtf8().constData(), source,
+                         ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
             zip_source_free(source);
             return zipErrorText(archive);
         }
@@ -55,9 +57,12 @@ std::optional<QString> addTree(zip_t *archive, const QString &folder, const QStr
 QString CreateZipError::description() const
 {
     switch (m_kind) {
-    case Kind::urlNotDirectory: return QStringLiteral("Not a folder: %1").arg(m_payload);
-    case Kind::failedToCreateZip: return QStringLiteral("Could not create the archive: %1").arg(m_payload);
-    case Kind::failedToMoveZip: return QStringLiteral("Could not move the archive: %1").arg(m_payload);
+    case Kind::urlNotDirectory:
+        return QStringLiteral("Not a folder: %1").arg(m_payload);
+    case Kind::failedToCreateZip:
+        return QStringLiteral("Could not create the archive: %1").arg(m_payload);
+    case Kind::failedToMoveZip:
+        return QStringLiteral("Could not move the archive: %1").arg(m_payload);
     }
     return m_payload;
 }
@@ -81,7 +86,8 @@ ZipResult zipFolder(const QString &folderPath, const QString &tempFolder)
     staging.close();
 
     int error = 0;
-    zip_t *archive = zip_open(QFile::encodeName(staging.fileName()).constData(), ZIP_TRUNCATE, &error);
+    zip_t *archive =
+        zip_open(QFile::encodeName(staging.fileName()).constData(), ZIP_TRUNCATE, &error);
     if (!archive) {
         zip_error_t ze;
         zip_error_init_with_code(&ze, error);
@@ -106,8 +112,9 @@ ZipResult zipFolder(const QString &folderPath, const QString &tempFolder)
     else
         QFile::remove(destination);
     if (!QFile::rename(staging.fileName(), destination)) {
-        return CreateZipError(CreateZipError::Kind::failedToMoveZip,
-                              QStringLiteral("cannot move %1 to %2").arg(staging.fileName(), destination));
+        return CreateZipError(
+            CreateZipError::Kind::failedToMoveZip,
+            QStringLiteral("cannot move %1 to %2").arg(staging.fileName(), destination));
     }
     staging.setAutoRemove(false);
     return ZipResult(destination);

@@ -15,7 +15,11 @@ public:
         failedToMoveZip,   // the archive could not be put in its final place
     };
 
-    CreateZipError(Kind kind, QString payload) : m_kind(kind), m_payload(std::move(payload)) {}
+    CreateZipError(Kind kind, QString payload)
+        : m_kind(kind)
+        , m_payload(std::move(payload))
+    {
+    }
 
     [[nodiscard]] Kind kind() const { return m_kind; }
     // The path for urlNotDirectory, the underlying error's text otherwise.
@@ -31,9 +35,19 @@ private:
 class ZipResult {
 public:
     // A result that holds nothing yet reads as a failure to create.
-    ZipResult() : m_error(CreateZipError(CreateZipError::Kind::failedToCreateZip, QStringLiteral("not made"))) {}
-    ZipResult(QString archivePath) : m_path(std::move(archivePath)) {}
-    ZipResult(CreateZipError error) : m_error(std::move(error)) {}
+    ZipResult()
+        : m_error(
+              CreateZipError(CreateZipError::Kind::failedToCreateZip, QStringLiteral("not made")))
+    {
+    }
+    ZipResult(QString archivePath)
+        : m_path(std::move(archivePath))
+    {
+    }
+    ZipResult(CreateZipError error)
+        : m_error(std::move(error))
+    {
+    }
 
     [[nodiscard]] bool ok() const { return !m_error.has_value(); }
     [[nodiscard]] const QString &archivePath() const { return m_path; }

@@ -89,7 +89,10 @@ class AppDelegateTest : public QObject {
         return *m_delegate;
     }
 
-    static void post(const char *name) { kestrelkit::NotificationCenter::defaultCenter().post(QString::fromLatin1(name)); }
+    static void post(const char *name)
+    {
+        kestrelkit::NotificationCenter::defaultCenter().post(QString::fromLatin1(name));
+    }
     static QRect screen() { return QGuiApplication::primaryScreen()->geometry(); }
 
 private slots:
@@ -266,7 +269,8 @@ private slots:
         start(true);
         m_settings->setFullscreen(true);
         post("updateFullScreen");
-        QTRY_COMPARE(m_delegate->window()->geometry(), QRect(QPoint(-2, -2), screen().size() + QSize(4, 4)));
+        QTRY_COMPARE(m_delegate->window()->geometry(),
+                     QRect(QPoint(-2, -2), screen().size() + QSize(4, 4)));
         m_settings->setFullscreen(false);
         post("updateFullScreen");
         QTRY_COMPARE(m_delegate->window()->geometry().size(), QSize(640, 580));
@@ -276,7 +280,8 @@ private slots:
     {
         m_settings->setFullscreen(true);
         start(true);
-        QCOMPARE(m_delegate->window()->geometry(), QRect(QPoint(-2, -2), screen().size() + QSize(4, 4)));
+        QCOMPARE(m_delegate->window()->geometry(),
+                 QRect(QPoint(-2, -2), screen().size() + QSize(4, 4)));
         QVERIFY(!m_delegate->window()->isResizable());
     }
 
@@ -327,7 +332,8 @@ private slots:
         kestrelkit::DefaultsStore::standard().setData(QStringLiteral("shortcut.toggleLauncher"),
                                                       "\"Ctrl+Alt+K\"");
         start(true);
-        QCOMPARE(m_hotKey->combination, QKeyCombination(Qt::ControlModifier | Qt::AltModifier, Qt::Key_K));
+        QCOMPARE(m_hotKey->combination,
+                 QKeyCombination(Qt::ControlModifier | Qt::AltModifier, Qt::Key_K));
         kestrelkit::DefaultsStore::standard().setData(QStringLiteral("shortcut.toggleLauncher"),
                                                       "\"not a key at all\"");
         m_delegate.reset();

@@ -80,7 +80,8 @@ private slots:
         QFile::remove(m_marker);
         QFile app(m_root.filePath(QStringLiteral("bin/velmora-app")));
         QVERIFY(app.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        app.write("#!/bin/sh\nprintf '%s|' \"$0\" \"$@\" > \"" + QFile::encodeName(m_marker) + "\"\n");
+        app.write("#!/bin/sh\nprintf '%s|' \"$0\" \"$@\" > \"" + QFile::encodeName(m_marker) +
+                  "\"\n");
         app.close();
         app.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
@@ -94,17 +95,28 @@ private slots:
         QTest::addColumn<QString>("delivered"); // what the launcher got, if anything
         QTest::addColumn<bool>("fullProgram");  // whether the full program ran instead
         const QStringList none;
-        QTest::newRow("toggle") << QStringList{"--toggle"} << "running" << "toggle" << false;
-        QTest::newRow("show") << QStringList{"--show"} << "running" << "show" << false;
-        QTest::newRow("hide") << QStringList{"--hide"} << "running" << "hide" << false;
-        QTest::newRow("second start") << none << "running" << "reopen" << false;
-        QTest::newRow("nothing running") << QStringList{"--toggle"} << "none" << "" << true;
-        QTest::newRow("launcher gone, socket left") << QStringList{"--toggle"} << "stale" << "" << true;
-        QTest::newRow("first start") << none << "none" << "" << true;
-        QTest::newRow("no runtime folder") << QStringList{"--show"} << "no runtime dir" << "" << true;
-        QTest::newRow("other commands") << QStringList{"--version"} << "running" << "" << true;
-        QTest::newRow("action with more") << QStringList{"--toggle", "--verbose"} << "running" << "" << true;
-        QTest::newRow("headless command") << QStringList{"calc", "1+1"} << "running" << "" << true;
+        QTest::newRow("toggle") << QStringList{"--toggle"} << "running"
+                                << "toggle" << false;
+        QTest::newRow("show") << QStringList{"--show"} << "running"
+                              << "show" << false;
+        QTest::newRow("hide") << QStringList{"--hide"} << "running"
+                              << "hide" << false;
+        QTest::newRow("second start") << none << "running"
+                                      << "reopen" << false;
+        QTest::newRow("nothing running") << QStringList{"--toggle"} << "none"
+                                         << "" << true;
+        QTest::newRow("launcher gone, socket left") << QStringList{"--toggle"} << "stale"
+                                                    << "" << true;
+        QTest::newRow("first start") << none << "none"
+                                     << "" << true;
+        QTest::newRow("no runtime folder") << QStringList{"--show"} << "no runtime dir"
+                                           << "" << true;
+        QTest::newRow("other commands") << QStringList{"--version"} << "running"
+                                        << "" << true;
+        QTest::newRow("action with more") << QStringList{"--toggle", "--verbose"} << "running"
+                                          << "" << true;
+        QTest::newRow("headless command") << QStringList{"calc", "1+1"} << "running"
+                                          << "" << true;
     }
     void requests()
     {
@@ -135,14 +147,16 @@ private slots:
         QCOMPARE(front.exitCode(), 0);
 
         if (running)
-            QCOMPARE(running->messages, delivered.isEmpty() ? QStringList() : QStringList{delivered});
+            QCOMPARE(running->messages,
+                     delivered.isEmpty() ? QStringList() : QStringList{delivered});
         QCOMPARE(QFile::exists(m_marker), fullProgram);
         if (fullProgram) {
             QFile marker(m_marker);
             QVERIFY(marker.open(QIODevice::ReadOnly));
             // Every argument reaches the full program unchanged.
-            const QString expected = m_root.filePath(QStringLiteral("bin/velmora-app")) + u'|'
-                + (arguments.isEmpty() ? QString() : arguments.join(u'|') + u'|');
+            const QString expected =
+                m_root.filePath(QStringLiteral("bin/velmora-app")) + u'|' +
+                (arguments.isEmpty() ? QString() : arguments.join(u'|') + u'|');
             QCOMPARE(QString::fromUtf8(marker.readAll()), expected);
         }
     }

@@ -21,13 +21,17 @@ private slots:
         QTest::addColumn<QStringList>("nodes"); // files in the dri folder; "-" prefix: not openable
         QTest::addColumn<QString>("variable");  // set to "software" when not empty
         QTest::addColumn<GraphicsBackend>("expected");
-        QTest::newRow("render node") << QStringList{"card0", "renderD128"} << "" << GraphicsBackend::gpu;
+        QTest::newRow("render node")
+            << QStringList{"card0", "renderD128"} << "" << GraphicsBackend::gpu;
         QTest::newRow("no dri folder") << QStringList{"(none)"} << "" << GraphicsBackend::software;
-        QTest::newRow("display node only") << QStringList{"card0"} << "" << GraphicsBackend::software;
-        QTest::newRow("render node not ours") << QStringList{"-renderD128"} << "" << GraphicsBackend::software;
-        QTest::newRow("user's backend") << QStringList{} << "QT_QUICK_BACKEND" << GraphicsBackend::userChoice;
-        QTest::newRow("user's RHI backend") << QStringList{"renderD128"} << "QSG_RHI_BACKEND"
-                                            << GraphicsBackend::userChoice;
+        QTest::newRow("display node only")
+            << QStringList{"card0"} << "" << GraphicsBackend::software;
+        QTest::newRow("render node not ours")
+            << QStringList{"-renderD128"} << "" << GraphicsBackend::software;
+        QTest::newRow("user's backend")
+            << QStringList{} << "QT_QUICK_BACKEND" << GraphicsBackend::userChoice;
+        QTest::newRow("user's RHI backend")
+            << QStringList{"renderD128"} << "QSG_RHI_BACKEND" << GraphicsBackend::userChoice;
     }
     void choice()
     {
@@ -51,7 +55,8 @@ private slots:
             if (!openable) {
                 // Root opens anything: make it a dangling link instead.
                 QVERIFY(file.remove());
-                QVERIFY(QFile::link(root.filePath(QStringLiteral("gone")), QDir(dri).filePath(node)));
+                QVERIFY(
+                    QFile::link(root.filePath(QStringLiteral("gone")), QDir(dri).filePath(node)));
             }
         }
         const auto environment = [&variable](const char *name) {

@@ -43,11 +43,14 @@ private:
     QTemporaryDir m_dir;
 };
 
-void HeadlessCommandsTest::writeEntry(const QString &id, const QString &name, const QString &categories)
+void HeadlessCommandsTest::writeEntry(const QString &id, const QString &name,
+                                      const QString &categories)
 {
-    QFile file(m_dir.filePath(QStringLiteral("data/applications/") + id + QStringLiteral(".desktop")));
+    QFile file(
+        m_dir.filePath(QStringLiteral("data/applications/") + id + QStringLiteral(".desktop")));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=/bin/true\nCategories=%2\n")
+    file.write(QStringLiteral(
+                   "[Desktop Entry]\nType=Application\nName=%1\nExec=/bin/true\nCategories=%2\n")
                    .arg(name, categories)
                    .toUtf8());
 }
@@ -58,14 +61,20 @@ void HeadlessCommandsTest::initTestCase()
     QVERIFY(!qEnvironmentVariableIsEmpty("VELMORA_BINARY"));
     for (const char *folder : {"data/applications", "home", "config", "system"})
         QVERIFY(QDir(m_dir.path()).mkpath(QString::fromLatin1(folder)));
-    writeEntry(QStringLiteral("org.test.Chess"), QStringLiteral("Chess"), QStringLiteral("Game;BoardGame;"));
-    writeEntry(QStringLiteral("org.test.Checkers"), QStringLiteral("Checkers"), QStringLiteral("Game;BoardGame;"));
-    writeEntry(QStringLiteral("org.test.Editor"), QStringLiteral("Editor"), QStringLiteral("Development;IDE;"));
+    writeEntry(QStringLiteral("org.test.Chess"), QStringLiteral("Chess"),
+               QStringLiteral("Game;BoardGame;"));
+    writeEntry(QStringLiteral("org.test.Checkers"), QStringLiteral("Checkers"),
+               QStringLiteral("Game;BoardGame;"));
+    writeEntry(QStringLiteral("org.test.Editor"), QStringLiteral("Editor"),
+               QStringLiteral("Development;IDE;"));
     writeEntry(QStringLiteral("org.test.Loose"), QStringLiteral("Loose Ends"), QString());
-    writeEntry(QStringLiteral("org.test.Secret"), QStringLiteral("Secret"), QStringLiteral("Utility;"));
-    QFile hiddenEntry(m_dir.filePath(QStringLiteral("data/applications/org.test.NoDisplay.desktop")));
+    writeEntry(QStringLiteral("org.test.Secret"), QStringLiteral("Secret"),
+               QStringLiteral("Utility;"));
+    QFile hiddenEntry(
+        m_dir.filePath(QStringLiteral("data/applications/org.test.NoDisplay.desktop")));
     QVERIFY(hiddenEntry.open(QIODevice::WriteOnly));
-    hiddenEntry.write("[Desktop Entry]\nType=Application\nName=Ghost\nExec=/bin/true\nNoDisplay=true\n");
+    hiddenEntry.write(
+        "[Desktop Entry]\nType=Application\nName=Ghost\nExec=/bin/true\nNoDisplay=true\n");
 }
 
 Run HeadlessCommandsTest::velmora(const QStringList &arguments)
@@ -114,11 +123,13 @@ void HeadlessCommandsTest::listInLauncherOrder()
             apps.append(app.toObject().value(QStringLiteral("displayName")).toString());
     }
     // New categories in order of first appearance (discovery sorts by name), Not Categorized last.
-    QCOMPARE(titles, (QStringList{"Board Games", "Developer Tools", "Utilities", "Not Categorized"}));
+    QCOMPARE(titles,
+             (QStringList{"Board Games", "Developer Tools", "Utilities", "Not Categorized"}));
     QCOMPARE(apps, (QStringList{"Checkers", "Chess", "Editor", "Secret", "Loose Ends"}));
 
     const QJsonObject last = categories.last().toObject();
-    QCOMPARE(last.value(QStringLiteral("reservedType")).toString(), QStringLiteral("notCategorized"));
+    QCOMPARE(last.value(QStringLiteral("reservedType")).toString(),
+             QStringLiteral("notCategorized"));
     QCOMPARE(last.value(QStringLiteral("sortOrder")).toInteger(), Q_INT64_C(9223372036854775806));
     QCOMPARE(last.value(QStringLiteral("systemIconName")).toString(), QStringLiteral("ellipsis"));
     const QJsonObject first = categories.first().toObject();
@@ -127,14 +138,17 @@ void HeadlessCommandsTest::listInLauncherOrder()
     const QJsonObject chess = first.value(QStringLiteral("apps")).toArray().at(1).toObject();
     QCOMPARE(chess.value(QStringLiteral("path")).toString(),
              m_dir.filePath(QStringLiteral("data/applications/org.test.Chess.desktop")));
-    QCOMPARE(chess.value(QStringLiteral("bundleID")).toString(), QStringLiteral("org.test.Chess.desktop"));
+    QCOMPARE(chess.value(QStringLiteral("bundleID")).toString(),
+             QStringLiteral("org.test.Chess.desktop"));
 
     const Run human = velmora({QStringLiteral("list")});
     QCOMPARE(human.status, 0);
-    const QStringList lines = QString::fromUtf8(human.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines =
+        QString::fromUtf8(human.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.first(), QStringLiteral("Board Games"));
     // Columns line up: the bundle identifiers of one category start at the same place.
-    QCOMPARE(lines.at(1).indexOf(QLatin1String("org.test.")), lines.at(2).indexOf(QLatin1String("org.test.")));
+    QCOMPARE(lines.at(1).indexOf(QLatin1String("org.test.")),
+             lines.at(2).indexOf(QLatin1String("org.test.")));
     QVERIFY(QFile::exists(m_dir.filePath(QStringLiteral("data/Velmora/Velmora.sqlite"))));
 }
 
@@ -150,7 +164,8 @@ void HeadlessCommandsTest::search_data()
     QTest::addColumn<QStringList>("results");
     QTest::addColumn<QJsonValue>("calculator"); // QJsonValue(): null
 
-    QTest::newRow("prefix before inner match") << "che" << QStringList{"Checkers", "Chess"} << QJsonValue();
+    QTest::newRow("prefix before inner match")
+        << "che" << QStringList{"Checkers", "Chess"} << QJsonValue();
     QTest::newRow("category of the result") << "edit" << QStringList{"Editor"} << QJsonValue();
     QTest::newRow("arithmetic") << "2+3" << QStringList{} << QJsonValue(QStringLiteral("5"));
     QTest::newRow("plain number has no card") << "5" << QStringList{} << QJsonValue();
@@ -171,7 +186,12 @@ void HeadlessCommandsTest::search()
     QCOMPARE(answer.value(QStringLiteral("calculator")), calculator); // null: no card
     QVERIFY(answer.contains(QStringLiteral("dictionary")));
     if (text == QLatin1String("edit"))
-        QCOMPARE(answer.value(QStringLiteral("results")).toArray().first().toObject().value(QStringLiteral("category")).toString(),
+        QCOMPARE(answer.value(QStringLiteral("results"))
+                     .toArray()
+                     .first()
+                     .toObject()
+                     .value(QStringLiteral("category"))
+                     .toString(),
                  QStringLiteral("Developer Tools"));
 
     const Run human = velmora({QStringLiteral("search"), text});
@@ -205,7 +225,8 @@ void HeadlessCommandsTest::calc()
 
 void HeadlessCommandsTest::launchUnknownPath()
 {
-    const Run run = velmora({QStringLiteral("launch"), m_dir.filePath(QStringLiteral("nowhere.desktop"))});
+    const Run run =
+        velmora({QStringLiteral("launch"), m_dir.filePath(QStringLiteral("nowhere.desktop"))});
     QCOMPARE(run.status, 2);
     QVERIFY(run.out.isEmpty());
     QVERIFY(run.err.contains("no application at"));

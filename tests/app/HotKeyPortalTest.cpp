@@ -36,22 +36,24 @@ public:
     // Set before the client starts; read on the portal's thread.
     uint sessionResponse = 0;
 
-    QString session;                        // the session handle handed out
-    QHash<QString, QString> boundTriggers;  // id -> preferred trigger
+    QString session;                       // the session handle handed out
+    QHash<QString, QString> boundTriggers; // id -> preferred trigger
 
     QString introspect(const QString &) const override { return {}; }
 
     bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override
     {
         const QString member = message.member();
-        if (message.interface() == QLatin1String("org.freedesktop.DBus.Properties") && member == QLatin1String("Get")) {
+        if (message.interface() == QLatin1String("org.freedesktop.DBus.Properties") &&
+            member == QLatin1String("Get")) {
             connection.send(message.createReply(QVariant::fromValue(QDBusVariant(uint(1)))));
             return true;
         }
         if (message.interface() != kInterface)
             return false;
         const QVariantMap options = qdbus_cast<QVariantMap>(message.arguments().constLast());
-        const QString request = requestPath(message, options.value(QStringLiteral("handle_token")).toString());
+        const QString request =
+            requestPath(message, options.value(QStringLiteral("handle_token")).toString());
         connection.send(message.createReply(QVariant::fromValue(QDBusObjectPath(request))));
         QVariantMap results;
         uint code = 0;
@@ -69,12 +71,13 @@ public:
                 shortcuts.beginStructure();
                 shortcuts >> id >> shortcutOptions;
                 shortcuts.endStructure();
-                boundTriggers.insert(id, shortcutOptions.value(QStringLiteral("preferred_trigger")).toString());
+                boundTriggers.insert(
+                    id, shortcutOptions.value(QStringLiteral("preferred_trigger")).toString());
             }
             shortcuts.endArray();
         }
-        QDBusMessage response = QDBusMessage::createSignal(request, QStringLiteral("org.freedesktop.portal.Request"),
-                                                           QStringLiteral("Response"));
+        QDBusMessage response = QDBusMessage::createSignal(
+            request, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
         response << code << results;
         connection.send(response);
         return true;
@@ -83,10 +86,10 @@ public:
     // The desktop saw the keys of `id` go down or up.
     void emitKey(const QString &sessionHandle, const QString &id, bool down)
     {
-        QDBusMessage signal = QDBusMessage::createSignal(kPath, kInterface,
-                                                         down ? QStringLiteral("Activated")
-                                                              : QStringLiteral("Deactivated"));
-        signal << QVariant::fromValue(QDBusObjectPath(sessionHandle)) << id << qulonglong(1) << QVariantMap();
+        QDBusMessage signal = QDBusMessage::createSignal(
+            kPath, kInterface, down ? QStringLiteral("Activated") : QStringLiteral("Deactivated"));
+        signal << QVariant::fromValue(QDBusObjectPath(sessionHandle)) << id << qulonglong(1)
+               << QVariantMap();
         QDBusConnection(QStringLiteral("portal")).send(signal);
     }
 
@@ -119,7 +122,8 @@ private slots:
     void initTestCase()
     {
         m_daemon.start(QStringLiteral("dbus-daemon"),
-                       {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+                       {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                        QStringLiteral("--print-address")});
         if (!m_daemon.waitForStarted())
             QSKIP("dbus-daemon is not installed (scripts/setup.sh installs it)");
         QVERIFY(m_daemon.waitForReadyRead(5000));
@@ -145,14 +149,17 @@ private slots:
 
     void cleanup()
     {
-        QMetaObject::invokeMethod(m_portal, [] {
-            QDBusConnection bus(QStringLiteral("portal"));
-            if (!bus.isConnected())
-                return; // never started
-            bus.unregisterService(kService);
-            bus.unregisterObject(kPath);
-            QDBusConnection::disconnectFromBus(QStringLiteral("portal"));
-        }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            m_portal,
+            [] {
+                QDBusConnection bus(QStringLiteral("portal"));
+                if (!bus.isConnected())
+                    return; // never started
+                bus.unregisterService(kService);
+                bus.unregisterObject(kPath);
+                QDBusConnection::disconnectFromBus(QStringLiteral("portal"));
+            },
+            Qt::BlockingQueuedConnection);
         m_portalThread->quit();
         m_portalThread->wait();
         delete m_portal;
@@ -176,12 +183,15 @@ private slots:
         QSignalSpy failed(key.get(), &HotKey::registrationFailed);
         QVERIFY(key->registerShortcut(QStringLiteral("toggleLauncher"),
                                       QKeyCombination(Qt::AltModifier, Qt::Key_Space)));
-        QTRY_COMPARE(portalValue([this] { return m_portal->boundTriggers.value(QStringLiteral("toggleLauncher")); }),
+        QTRY_COMPARE(portalValue([this] {
+                         return m_portal->boundTriggers.value(QStringLiteral("toggleLauncher"));
+                     }),
                      QStringLiteral("ALT+space"));
         const QString session = portalValue([this] { return m_portal->session; });
 
         // Another session's key is not ours.
-        emitKey(QStringLiteral("/org/freedesktop/portal/desktop/session/fake/other"), QStringLiteral("toggleLauncher"), true);
+        emitKey(QStringLiteral("/org/freedesktop/portal/desktop/session/fake/other"),
+                QStringLiteral("toggleLauncher"), true);
         emitKey(session, QStringLiteral("toggleLauncher"), true);
         QTRY_COMPARE(pressed.count(), 1);
         QCOMPARE(activated.count(), 0); // the launcher acts on release
@@ -204,8 +214,9 @@ private slots:
         auto key = createPortalHotKey();
         QVERIFY(key);
         QSignalSpy failed(key.get(), &HotKey::registrationFailed);
-        QVERIFY(key->registerShortcut(QStringLiteral("toggleLauncher"),
-                                      QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_K)));
+        QVERIFY(key->registerShortcut(
+            QStringLiteral("toggleLauncher"),
+            QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_K)));
         QTRY_COMPARE(failed.count(), 1);
         QCOMPARE(failed.first().first().toString(), QStringLiteral("toggleLauncher"));
         QVERIFY(!key->lastError().isEmpty());
@@ -214,24 +225,28 @@ private slots:
 private:
     void startPortal(uint sessionResponse)
     {
-        QMetaObject::invokeMethod(m_portal, [this, sessionResponse] {
-            m_portal->sessionResponse = sessionResponse;
-            m_portal->start();
-        }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            m_portal,
+            [this, sessionResponse] {
+                m_portal->sessionResponse = sessionResponse;
+                m_portal->start();
+            },
+            Qt::BlockingQueuedConnection);
     }
 
-    template<typename F>
-    QString portalValue(F read)
+    template <typename F> QString portalValue(F read)
     {
         QString value;
-        QMetaObject::invokeMethod(m_portal, [&] { value = read(); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            m_portal, [&] { value = read(); }, Qt::BlockingQueuedConnection);
         return value;
     }
 
     void emitKey(const QString &session, const QString &id, bool down)
     {
-        QMetaObject::invokeMethod(m_portal, [=, this] { m_portal->emitKey(session, id, down); },
-                                  Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            m_portal, [=, this] { m_portal->emitKey(session, id, down); },
+            Qt::BlockingQueuedConnection);
     }
 
     QProcess m_daemon;

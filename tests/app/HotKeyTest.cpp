@@ -13,10 +13,12 @@ private slots:
         QTest::addColumn<bool>("valid");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
-        QTest::newRow("default") << "Alt+Space" << true << int(Qt::Key_Space) << int(Qt::AltModifier);
+        QTest::newRow("default") << "Alt+Space" << true << int(Qt::Key_Space)
+                                 << int(Qt::AltModifier);
         QTest::newRow("three keys") << "Ctrl+Shift+K" << true << int(Qt::Key_K)
                                     << int(Qt::ControlModifier | Qt::ShiftModifier);
-        QTest::newRow("Meta is the Super key") << "Meta+F2" << true << int(Qt::Key_F2) << int(Qt::MetaModifier);
+        QTest::newRow("Meta is the Super key")
+            << "Meta+F2" << true << int(Qt::Key_F2) << int(Qt::MetaModifier);
         QTest::newRow("empty") << "" << false << 0 << 0;
         QTest::newRow("two chords") << "Ctrl+K, Ctrl+L" << false << 0 << 0;
         QTest::newRow("words") << "not a key at all" << false << 0 << 0;

@@ -24,8 +24,9 @@ QList<QQuickItem *> itemsOfType(QQuickItem *root, const char *typeName)
     QList<QQuickItem *> found;
     const QList<QQuickItem *> children = root->childItems();
     for (QQuickItem *child : children) {
-        if (QString::fromLatin1(child->metaObject()->className()).startsWith(QLatin1String(typeName))
-            && child->isVisible())
+        if (QString::fromLatin1(child->metaObject()->className())
+                .startsWith(QLatin1String(typeName)) &&
+            child->isVisible())
             found.append(child);
         found += itemsOfType(child, typeName);
     }
@@ -177,8 +178,9 @@ void LauncherViewTest::menuTakesEscapeAndClosesWithTheLauncher()
     QObject *menu = s.named("launcherMenu");
     QVERIFY(button && menu);
     const auto openMenu = [&] {
-        QTest::mouseClick(&s.window, Qt::LeftButton, {},
-                          button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+        QTest::mouseClick(
+            &s.window, Qt::LeftButton, {},
+            button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
         QTRY_VERIFY(menu->property("opened").toBool());
         QVERIFY(s.window.showingPopover());
     };

@@ -42,10 +42,14 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QJsonValue>("plain");
         QTest::addColumn<QVariant>("expected");
-        QTest::newRow("plain true for fullscreen") << "settings.fullscreen" << QJsonValue(true) << QVariant(false);
-        QTest::newRow("plain false for dock icon") << "settings.showDockIcon" << QJsonValue(false) << QVariant(true);
-        QTest::newRow("plain true for onboarding") << "oobe.isOnboardingFinished" << QJsonValue(true) << QVariant(false);
-        QTest::newRow("plain number for width") << "window.width" << QJsonValue(900) << QVariant(640.0);
+        QTest::newRow("plain true for fullscreen")
+            << "settings.fullscreen" << QJsonValue(true) << QVariant(false);
+        QTest::newRow("plain false for dock icon")
+            << "settings.showDockIcon" << QJsonValue(false) << QVariant(true);
+        QTest::newRow("plain true for onboarding")
+            << "oobe.isOnboardingFinished" << QJsonValue(true) << QVariant(false);
+        QTest::newRow("plain number for width")
+            << "window.width" << QJsonValue(900) << QVariant(640.0);
     }
     void foreignPlainValuesReadAsDefault()
     {
@@ -54,10 +58,10 @@ private slots:
         QFETCH(QVariant, expected);
         QVERIFY(m_store->setPlainValue(key, plain));
         PublicSettings settings(m_store.get());
-        const QByteArray property = key == QLatin1String("settings.fullscreen") ? "fullscreen"
+        const QByteArray property = key == QLatin1String("settings.fullscreen")     ? "fullscreen"
                                     : key == QLatin1String("settings.showDockIcon") ? "showDockIcon"
-                                    : key == QLatin1String("window.width") ? "windowWidth"
-                                                                             : "isOnboardingFinished";
+                                    : key == QLatin1String("window.width")          ? "windowWidth"
+                                                                           : "isOnboardingFinished";
         QCOMPARE(settings.property(property.constData()), expected);
     }
 
@@ -87,10 +91,7 @@ private slots:
         QCOMPARE(elsewhere.windowWidth(), 1284.5);
     }
 
-    void sharedIsOneInstance()
-    {
-        QCOMPARE(&PublicSettings::shared(), &PublicSettings::shared());
-    }
+    void sharedIsOneInstance() { QCOMPARE(&PublicSettings::shared(), &PublicSettings::shared()); }
 };
 
 QTEST_GUILESS_MAIN(PublicSettingsTest)

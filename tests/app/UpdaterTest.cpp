@@ -32,7 +32,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("feed");
         QTest::addColumn<Kind>("kind");
-        QTest::newRow("newer") << QByteArray("{\"version\":\"1.10.0\",\"url\":\"https://x/y\"}") << Kind::UpdateAvailable;
+        QTest::newRow("newer") << QByteArray("{\"version\":\"1.10.0\",\"url\":\"https://x/y\"}")
+                               << Kind::UpdateAvailable;
         QTest::newRow("same") << QByteArray("{\"version\":\"1.2\"}") << Kind::UpToDate;
         QTest::newRow("older") << QByteArray("{\"version\":\"1.1.9\"}") << Kind::UpToDate;
         QTest::newRow("no version") << QByteArray("{\"url\":\"https://x/y\"}") << Kind::Failed;
@@ -71,7 +72,8 @@ private slots:
     {
         kestrelkit::DefaultsStore store(m_dir.filePath(QStringLiteral("missing-defaults.json")));
         store.setData(QStringLiteral("update.feedURL"),
-                      kestrelkit::encodeJsonValue(QUrl::fromLocalFile(m_dir.filePath("absent.json")).toString()));
+                      kestrelkit::encodeJsonValue(
+                          QUrl::fromLocalFile(m_dir.filePath("absent.json")).toString()));
         QCOMPARE(check(store).kind, Kind::Failed);
     }
 };

@@ -36,7 +36,8 @@ class VelmoraWindowTest : public QObject {
     void sendMouse(QEvent::Type type, const QPointF &global)
     {
         const QPointF local = global - QPointF(m_window->position());
-        const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButtons buttons =
+            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
         QMouseEvent event(type, local, local, global, Qt::LeftButton, buttons, Qt::NoModifier);
         QCoreApplication::sendEvent(m_window.get(), &event);
     }
@@ -64,7 +65,8 @@ private slots:
                              &kestrelkit::NotificationCenter::posted, this,
                              [this](const QString &name, const QVariantMap &info) {
                                  m_posted << (info.contains(QStringLiteral("key"))
-                                                  ? name + u':' + info.value(QStringLiteral("key")).toString()
+                                                  ? name + u':' +
+                                                        info.value(QStringLiteral("key")).toString()
                                                   : name);
                              });
     }
@@ -99,9 +101,11 @@ private slots:
         QTest::addColumn<QPoint>("pointer");
         QTest::addColumn<bool>("hasPrimary");
         QTest::addColumn<QRect>("expected");
-        QTest::newRow("on the second screen") << QPoint(2000, 300) << true << QRect(1280, 0, 1920, 1080);
+        QTest::newRow("on the second screen")
+            << QPoint(2000, 300) << true << QRect(1280, 0, 1920, 1080);
         QTest::newRow("on the first screen") << QPoint(10, 10) << true << QRect(0, 0, 1280, 800);
-        QTest::newRow("off every screen: primary") << QPoint(-50, -50) << true << QRect(0, 0, 1280, 800);
+        QTest::newRow("off every screen: primary")
+            << QPoint(-50, -50) << true << QRect(0, 0, 1280, 800);
         QTest::newRow("no screens at all") << QPoint(10, 10) << false << QRect();
     }
     void screenUnderPointer()
@@ -109,8 +113,8 @@ private slots:
         QFETCH(QPoint, pointer);
         QFETCH(bool, hasPrimary);
         QFETCH(QRect, expected);
-        const QList<QRect> frames = hasPrimary ? QList<QRect>{{0, 0, 1280, 800}, {1280, 0, 1920, 1080}}
-                                               : QList<QRect>{};
+        const QList<QRect> frames =
+            hasPrimary ? QList<QRect>{{0, 0, 1280, 800}, {1280, 0, 1920, 1080}} : QList<QRect>{};
         const auto primary = hasPrimary ? std::optional<QRect>(frames.first()) : std::nullopt;
         const auto found = VelmoraWindow::screenFrameUnder(frames, pointer, primary);
         QCOMPARE(found.value_or(QRect()), expected);
@@ -146,7 +150,8 @@ private slots:
         QTest::newRow("right edge out by 100") << "right" << QPoint(100, 0) << QRect(-50, 0, 50, 0);
         QTest::newRow("left edge out by 100") << "left" << QPoint(-100, 0) << QRect(-50, 0, 50, 0);
         QTest::newRow("bottom edge out by 60") << "bottom" << QPoint(0, 60) << QRect(0, -30, 0, 30);
-        QTest::newRow("right edge in past minimum") << "right" << QPoint(-200, 0) << QRect(30, 0, -30, 0);
+        QTest::newRow("right edge in past minimum")
+            << "right" << QPoint(-200, 0) << QRect(30, 0, -30, 0);
     }
     void draggingAnEdgeResizesSymmetrically()
     {
@@ -201,36 +206,45 @@ private slots:
         QTest::newRow("Ctrl+3 posts down and up")
             << int(Qt::Key_3) << int(Qt::ControlModifier)
             << QStringList{"keyboardPressedCommand", "keyboardPressedCommandNumberSet:3",
-                           "keyboardPressedCommandNumberSet:3"} + released
+                           "keyboardPressedCommandNumberSet:3"} +
+                   released
             << false << true;
-        QTest::newRow("Alt+0")
-            << int(Qt::Key_0) << int(Qt::AltModifier)
-            << QStringList{"keyboardPressedOption", "keyboardPressedOptionNumberSet:0",
-                           "keyboardPressedOptionNumberSet:0"} + released
-            << false << true;
-        QTest::newRow("Shift+3 passes") << int(Qt::Key_3) << int(Qt::ShiftModifier)
-                                        << QStringList{"keyboardPressedShift"} + released << true << true;
-        QTest::newRow("Meta+3 passes") << int(Qt::Key_3) << int(Qt::MetaModifier) << released + released
-                                       << true << true;
+        QTest::newRow("Alt+0") << int(Qt::Key_0) << int(Qt::AltModifier)
+                               << QStringList{"keyboardPressedOption",
+                                              "keyboardPressedOptionNumberSet:0",
+                                              "keyboardPressedOptionNumberSet:0"} +
+                                      released
+                               << false << true;
+        QTest::newRow("Shift+3 passes")
+            << int(Qt::Key_3) << int(Qt::ShiftModifier)
+            << QStringList{"keyboardPressedShift"} + released << true << true;
+        QTest::newRow("Meta+3 passes")
+            << int(Qt::Key_3) << int(Qt::MetaModifier) << released + released << true << true;
         QTest::newRow("Ctrl+Alt+3 passes")
             << int(Qt::Key_3) << int(Qt::ControlModifier | Qt::AltModifier)
-            << QStringList{"keyboardPressedCommand"} + released + QStringList{"keyboardPressedCommand"}
-                   + released
+            << QStringList{"keyboardPressedCommand"} + released +
+                   QStringList{"keyboardPressedCommand"} + released
             << true << true;
         QTest::newRow("keypad 3 with Ctrl passes")
             << int(Qt::Key_3) << int(Qt::ControlModifier | Qt::KeypadModifier)
             << QStringList{"keyboardPressedCommand"} + released << true << true;
         QTest::newRow("plain 3 passes") << int(Qt::Key_3) << 0 << QStringList{} << true << true;
-        QTest::newRow("Up") << int(Qt::Key_Up) << 0 << QStringList{"keyboardPressedUp"} << false << true;
-        QTest::newRow("Down") << int(Qt::Key_Down) << 0 << QStringList{"keyboardPressedDown"} << false << true;
-        QTest::newRow("Left") << int(Qt::Key_Left) << 0 << QStringList{"keyboardPressedLeft"} << false << true;
-        QTest::newRow("Right") << int(Qt::Key_Right) << 0 << QStringList{"keyboardPressedRight"} << false << true;
-        QTest::newRow("Ctrl+Up passes") << int(Qt::Key_Up) << int(Qt::ControlModifier)
-                                        << QStringList{"keyboardPressedCommand"} + released << true << true;
+        QTest::newRow("Up") << int(Qt::Key_Up) << 0 << QStringList{"keyboardPressedUp"} << false
+                            << true;
+        QTest::newRow("Down") << int(Qt::Key_Down) << 0 << QStringList{"keyboardPressedDown"}
+                              << false << true;
+        QTest::newRow("Left") << int(Qt::Key_Left) << 0 << QStringList{"keyboardPressedLeft"}
+                              << false << true;
+        QTest::newRow("Right") << int(Qt::Key_Right) << 0 << QStringList{"keyboardPressedRight"}
+                               << false << true;
+        QTest::newRow("Ctrl+Up passes")
+            << int(Qt::Key_Up) << int(Qt::ControlModifier)
+            << QStringList{"keyboardPressedCommand"} + released << true << true;
         QTest::newRow("Escape posts and hides")
             << int(Qt::Key_Escape) << 0 << QStringList{"keyboardPressedEscape"} << false << false;
-        QTest::newRow("Shift+Escape passes") << int(Qt::Key_Escape) << int(Qt::ShiftModifier)
-                                             << QStringList{"keyboardPressedShift"} + released << true << true;
+        QTest::newRow("Shift+Escape passes")
+            << int(Qt::Key_Escape) << int(Qt::ShiftModifier)
+            << QStringList{"keyboardPressedShift"} + released << true << true;
     }
     void keyRouting()
     {

@@ -21,7 +21,10 @@ public:
     QList<MDSearchItemList> lists;
     QList<SpotlightStatus> statuses;
     void discoverServiceDidUpdate(const MDSearchItemList &items) override { lists.append(items); }
-    void discoverServiceDidUpdateStatus(SpotlightStatus status) override { statuses.append(status); }
+    void discoverServiceDidUpdateStatus(SpotlightStatus status) override
+    {
+        statuses.append(status);
+    }
 };
 
 MDSearchItem item(const QString &name, const QString &bundleID, const QString &path)
@@ -62,7 +65,8 @@ private slots:
     void initTestCase()
     {
         DiscoveryFixture::putStubProgramsOnPath();
-        m_store = std::make_unique<kestrelkit::DefaultsStore>(m_defaultsDir.path() + "/defaults.json");
+        m_store =
+            std::make_unique<kestrelkit::DefaultsStore>(m_defaultsDir.path() + "/defaults.json");
         m_folders = std::make_unique<FolderManager>(m_store.get());
     }
 
@@ -71,24 +75,31 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("bundleID");
         QTest::addColumn<bool>("kept");
-        QTest::newRow("ordinary application") << "/Applications/Mail.app" << "com.apple.mail" << true;
-        QTest::newRow("Finder is white-listed")
-            << "/System/Library/CoreServices/Finder.app" << "com.apple.finder" << true;
+        QTest::newRow("ordinary application") << "/Applications/Mail.app"
+                                              << "com.apple.mail" << true;
+        QTest::newRow("Finder is white-listed") << "/System/Library/CoreServices/Finder.app"
+                                                << "com.apple.finder" << true;
         QTest::newRow("widget simulator is white-listed")
-            << "/System/Library/CoreServices/WS.app" << "com.apple.widgetkit.simulator" << true;
-        QTest::newRow("white list is case-sensitive")
-            << "/System/Library/CoreServices/Finder.app" << "com.apple.Finder" << false;
-        QTest::newRow("other core service dropped")
-            << "/System/Library/CoreServices/Dock.app" << "com.apple.dock" << false;
+            << "/System/Library/CoreServices/WS.app"
+            << "com.apple.widgetkit.simulator" << true;
+        QTest::newRow("white list is case-sensitive") << "/System/Library/CoreServices/Finder.app"
+                                                      << "com.apple.Finder" << false;
+        QTest::newRow("other core service dropped") << "/System/Library/CoreServices/Dock.app"
+                                                    << "com.apple.dock" << false;
         QTest::newRow("core services sub-folder Applications kept")
-            << "/System/Library/CoreServices/Applications/Archive Utility.app" << "com.apple.au" << true;
+            << "/System/Library/CoreServices/Applications/Archive Utility.app"
+            << "com.apple.au" << true;
         QTest::newRow("core services path anywhere in the path")
-            << "/Volumes/X/System/Library/CoreServices/Y.app" << "org.y" << false;
-        QTest::newRow("the launcher itself") << "/Applications/Velmora.app" << "org.velmora.Launcher" << false;
+            << "/Volumes/X/System/Library/CoreServices/Y.app"
+            << "org.y" << false;
+        QTest::newRow("the launcher itself") << "/Applications/Velmora.app"
+                                             << "org.velmora.Launcher" << false;
         QTest::newRow("the launcher's desktop entry")
-            << "/usr/share/applications/org.velmora.Launcher.desktop" << "org.velmora.Launcher.desktop" << false;
+            << "/usr/share/applications/org.velmora.Launcher.desktop"
+            << "org.velmora.Launcher.desktop" << false;
         QTest::newRow("a similar identifier stays")
-            << "/usr/share/applications/org.velmora.Launcher2.desktop" << "org.velmora.Launcher2.desktop" << true;
+            << "/usr/share/applications/org.velmora.Launcher2.desktop"
+            << "org.velmora.Launcher2.desktop" << true;
     }
     void filter()
     {
@@ -103,10 +114,13 @@ private slots:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("English") << "en_US" << QStringList{"Alpha", "beta", "Beta", "BETA", "echo", "Émile", "zulu"};
-        QTest::newRow("German") << "de_DE" << QStringList{"Alpha", "beta", "Beta", "BETA", "echo", "Émile", "zulu"};
+        QTest::newRow("English") << "en_US" << QStringList{"Alpha", "beta",  "Beta", "BETA",
+                                                           "echo",  "Émile", "zulu"};
+        QTest::newRow("German") << "de_DE" << QStringList{"Alpha", "beta",  "Beta", "BETA",
+                                                          "echo",  "Émile", "zulu"};
         // No collation data: accents sort by code point, case is still ignored.
-        QTest::newRow("C") << "C" << QStringList{"Alpha", "beta", "Beta", "BETA", "echo", "zulu", "Émile"};
+        QTest::newRow("C") << "C"
+                           << QStringList{"Alpha", "beta", "Beta", "BETA", "echo", "zulu", "Émile"};
     }
     void sortIsStableLocalizedAndCaseInsensitive()
     {
@@ -114,8 +128,9 @@ private slots:
         QFETCH(QStringList, expected);
         const QLocale previous;
         QLocale::setDefault(QLocale(locale));
-        const MDSearchItemList in{item("beta", "b1", "/1"), item("Alpha", "a", "/2"), item("Beta", "b2", "/3"),
-                                  item("Émile", "e", "/4"), item("zulu", "z", "/5"), item("BETA", "b3", "/6"),
+        const MDSearchItemList in{item("beta", "b1", "/1"), item("Alpha", "a", "/2"),
+                                  item("Beta", "b2", "/3"), item("Émile", "e", "/4"),
+                                  item("zulu", "z", "/5"),  item("BETA", "b3", "/6"),
                                   item("echo", "e2", "/7")};
         const auto out = AppDiscoverService::filteredAndSorted(in);
         QLocale::setDefault(previous);
@@ -142,9 +157,10 @@ private slots:
     {
         DiscoveryFixture fixture;
         m_store->remove(FolderManager::kPathsKey);
-        fixture.write("extra/Portable.app/Contents/Info.plist",
-                      "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>CFBundleIdentifier</key>"
-                      "<string>org.portable</string></dict></plist>");
+        fixture.write(
+            "extra/Portable.app/Contents/Info.plist",
+            "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>CFBundleIdentifier</key>"
+            "<string>org.portable</string></dict></plist>");
         m_folders->addFolder(QUrl::fromLocalFile(fixture.path("extra")));
         AppDiscoverService service(fixture.environment(), m_folders.get());
         RecordingDelegate delegate;
@@ -157,26 +173,31 @@ private slots:
 
         QCOMPARE(delegate.lists.size(), 1);
         const MDSearchItemList &list = delegate.lists.front();
-        QCOMPARE(names(list), (QStringList{"Archive Utility", "chess", "Finder", "GIMP (my copy)", "Konsole",
-                                           "Plain Tool", "Portable", "Safari", "Terminal", "Text Editor",
-                                           "Xcode"}));
+        QCOMPARE(names(list), (QStringList{"Archive Utility", "chess", "Finder", "GIMP (my copy)",
+                                           "Konsole", "Plain Tool", "Portable", "Safari",
+                                           "Terminal", "Text Editor", "Xcode"}));
         const auto byName = [&](const QString &n) {
-            return *std::find_if(list.cbegin(), list.cend(), [&](const auto &i) { return i.displayName == n; });
+            return *std::find_if(list.cbegin(), list.cend(),
+                                 [&](const auto &i) { return i.displayName == n; });
         };
         QCOMPARE(byName("chess").storeCategory, std::optional(StoreCategory::board_games));
-        QCOMPARE(byName("Plain Tool").storeCategory, std::nullopt); // wrong letter case in the plist
+        QCOMPARE(byName("Plain Tool").storeCategory,
+                 std::nullopt); // wrong letter case in the plist
         QCOMPARE(byName("Text Editor").storeCategory, std::optional(StoreCategory::utilities));
         QCOMPARE(byName("GIMP (my copy)").storeCategory, std::optional(StoreCategory::photography));
-        QCOMPARE(byName("GIMP (my copy)").path, fixture.path("home/.local/share/applications/gimp.desktop"));
+        QCOMPARE(byName("GIMP (my copy)").path,
+                 fixture.path("home/.local/share/applications/gimp.desktop"));
         QCOMPARE(byName("Konsole").bundleID, QStringLiteral("kde4-konsole.desktop"));
         QCOMPARE(service.results(), list);
 
-        fixture.write("usr/share/applications/abiword.desktop",
-                      "[Desktop Entry]\nType=Application\nName=AbiWord\nExec=sh\nCategories=Office;\n");
+        fixture.write(
+            "usr/share/applications/abiword.desktop",
+            "[Desktop Entry]\nType=Application\nName=AbiWord\nExec=sh\nCategories=Office;\n");
         QVERIFY(spy.wait(5000));
         QCOMPARE(delegate.lists.size(), 2);
         QCOMPARE(delegate.lists.back().front().displayName, QStringLiteral("AbiWord"));
-        QCOMPARE(delegate.lists.back().front().storeCategory, std::optional(StoreCategory::productivity));
+        QCOMPARE(delegate.lists.back().front().storeCategory,
+                 std::optional(StoreCategory::productivity));
         // Unchanged entries compare equal across deliveries (same parsed item).
         QCOMPARE(delegate.lists.back().mid(1), delegate.lists.front());
     }
@@ -200,19 +221,23 @@ private slots:
         QTest::addColumn<QByteArray>("script");
         QTest::addColumn<int>("expected"); // -1: none
         QTest::addColumn<bool>("logsError");
-        QTest::newRow("enabled") << QByteArray("echo '/:'; echo '\tIndexing enabled.'") << int(SpotlightStatus::ready)
-                                 << false;
+        QTest::newRow("enabled") << QByteArray("echo '/:'; echo '\tIndexing enabled.'")
+                                 << int(SpotlightStatus::ready) << false;
         QTest::newRow("upper case, on stderr")
             << QByteArray("echo 'INDEXING ENABLED' >&2") << int(SpotlightStatus::ready) << false;
         QTest::newRow("indexing in progress")
-            << QByteArray("echo 'Indexing and searching in progress.'") << int(SpotlightStatus::indexing) << false;
+            << QByteArray("echo 'Indexing and searching in progress.'")
+            << int(SpotlightStatus::indexing) << false;
         QTest::newRow("indexing disabled counts as indexing")
             << QByteArray("echo 'Indexing disabled.'") << int(SpotlightStatus::indexing) << false;
         QTest::newRow("disabled without the word indexing")
-            << QByteArray("echo 'Spotlight server is disabled.'") << int(SpotlightStatus::disabled) << false;
+            << QByteArray("echo 'Spotlight server is disabled.'") << int(SpotlightStatus::disabled)
+            << false;
         QTest::newRow("empty output") << QByteArray("true") << -1 << false;
-        QTest::newRow("non-zero exit") << QByteArray("echo 'Indexing enabled.'; exit 3") << -1 << true;
-        QTest::newRow("not UTF-8") << QByteArray("printf 'Indexing enabled \\377\\n'") << -1 << true;
+        QTest::newRow("non-zero exit")
+            << QByteArray("echo 'Indexing enabled.'; exit 3") << -1 << true;
+        QTest::newRow("not UTF-8")
+            << QByteArray("printf 'Indexing enabled \\377\\n'") << -1 << true;
     }
     void spotlightStatus()
     {
@@ -223,7 +248,8 @@ private slots:
         const QString program = dir.path() + "/mdutil";
         QFile f(program);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\n[ \"$1\" = -s ] && [ \"$2\" = /Applications ] || exit 9\n" + script + "\n");
+        f.write("#!/bin/sh\n[ \"$1\" = -s ] && [ \"$2\" = /Applications ] || exit 9\n" + script +
+                "\n");
         f.close();
         f.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         DiscoveryEnvironment env;
@@ -235,9 +261,10 @@ private slots:
         if (status)
             QCOMPARE(int(*status), expected);
         const auto after = kestrelkit::LogStore::shared().allEntries();
-        const bool errorLogged = std::any_of(after.cbegin() + qsizetype(before), after.cend(), [](const auto &e) {
-            return e.message.startsWith(QLatin1String("Unknown spotlight status: "));
-        });
+        const bool errorLogged =
+            std::any_of(after.cbegin() + qsizetype(before), after.cend(), [](const auto &e) {
+                return e.message.startsWith(QLatin1String("Unknown spotlight status: "));
+            });
         QCOMPARE(errorLogged, logsError);
     }
 
@@ -247,8 +274,9 @@ private slots:
         env.mdutilProgram = "/nonexistent/mdutil";
         AppDiscoverService service(env, m_folders.get());
         QCOMPARE(service.checkSpotlightStatus("/Applications"), std::nullopt);
-        QCOMPARE(AppDiscoverService(DiscoveryEnvironment{}, m_folders.get()).environment().mdutilProgram,
-                 QStringLiteral("/usr/bin/mdutil"));
+        QCOMPARE(
+            AppDiscoverService(DiscoveryEnvironment{}, m_folders.get()).environment().mdutilProgram,
+            QStringLiteral("/usr/bin/mdutil"));
     }
 
     void scopesInOrder()
@@ -260,10 +288,11 @@ private slots:
         QTemporaryDir flatpak;
         env.exportFolders = {flatpak.path(), "/nonexistent/exports", "/usr/share/applications"};
         const QStringList scopes = env.searchScopes({"/srv/tools", "/Applications"});
-        QCOMPARE(scopes, (QStringList{"/Applications", "/System/Applications", "/System/Library/CoreServices",
-                                      "/home/u/Applications", "/home/u/.local/share/applications",
-                                      "/usr/share/applications", "/opt/share/applications", flatpak.path(),
-                                      "/srv/tools"}));
+        QCOMPARE(scopes,
+                 (QStringList{"/Applications", "/System/Applications",
+                              "/System/Library/CoreServices", "/home/u/Applications",
+                              "/home/u/.local/share/applications", "/usr/share/applications",
+                              "/opt/share/applications", flatpak.path(), "/srv/tools"}));
         env.xdgDataHome.clear();
         env.xdgDataDirs.clear();
         QCOMPARE(env.xdgApplicationFolders().mid(0, 3),

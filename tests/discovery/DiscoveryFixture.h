@@ -33,7 +33,8 @@ public:
     {
         velmora::DiscoveryEnvironment env;
         env.homePath = path(QStringLiteral("home"));
-        env.fixedScopes = {path(QStringLiteral("Applications")), path(QStringLiteral("System/Applications")),
+        env.fixedScopes = {path(QStringLiteral("Applications")),
+                           path(QStringLiteral("System/Applications")),
                            path(QStringLiteral("System/Library/CoreServices"))};
         env.xdgDataHome = path(QStringLiteral("home/.local/share"));
         env.xdgDataDirs = {path(QStringLiteral("usr/share"))};

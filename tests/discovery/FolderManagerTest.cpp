@@ -25,8 +25,9 @@ class FolderManagerTest : public QObject {
     }
     void storeRaw(const QStringList &paths)
     {
-        m_store->setData(FolderManager::kPathsKey,
-                         QJsonDocument(QJsonArray::fromStringList(paths)).toJson(QJsonDocument::Compact));
+        m_store->setData(
+            FolderManager::kPathsKey,
+            QJsonDocument(QJsonArray::fromStringList(paths)).toJson(QJsonDocument::Compact));
     }
 
 private slots:
@@ -78,11 +79,13 @@ private slots:
     {
         QTest::addColumn<QStringList>("stored"); // "+name" exists, "-name" missing
         QTest::addColumn<QStringList>("kept");
-        QTest::newRow("one missing in the middle") << QStringList{"+a", "-gone", "+b"} << QStringList{"a", "b"};
+        QTest::newRow("one missing in the middle")
+            << QStringList{"+a", "-gone", "+b"} << QStringList{"a", "b"};
         QTest::newRow("duplicated missing path, both removed")
             << QStringList{"-gone", "+a", "-gone"} << QStringList{"a"};
         QTest::newRow("all present") << QStringList{"+b", "+a"} << QStringList{"b", "a"};
-        QTest::newRow("duplicated present path stays") << QStringList{"+a", "+a"} << QStringList{"a", "a"};
+        QTest::newRow("duplicated present path stays")
+            << QStringList{"+a", "+a"} << QStringList{"a", "a"};
     }
     void constructionPrunesVanishedFolders()
     {

@@ -30,7 +30,8 @@ private slots:
     {
         m_schemas = m_dir.path() + "/schemas";
         QDir().mkpath(m_schemas);
-        QVERIFY(QFile::copy(VELMORA_FIXTURES "/discovery/gschemas/org.gnome.desktop.app-folders.gschema.xml",
+        QVERIFY(QFile::copy(VELMORA_FIXTURES
+                            "/discovery/gschemas/org.gnome.desktop.app-folders.gschema.xml",
                             m_schemas + "/org.gnome.desktop.app-folders.gschema.xml"));
         QCOMPARE(QProcess::execute("glib-compile-schemas", {m_schemas}), 0);
     }
@@ -48,7 +49,11 @@ private slots:
             "name='YaST'\ncategories=['X-SuSE-YaST']\n"
             "[org/gnome/desktop/app-folders/folders/Office]\n"
             "name='Office'\napps='not a list'\ntranslate='yes'\n");
-        const QByteArray before = [&] { QFile f(keyfile); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+        const QByteArray before = [&] {
+            QFile f(keyfile);
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        }();
         const auto folders = GnomeAppFolders::read({m_schemas, keyfile});
         QVERIFY(folders);
         QCOMPARE(folders->size(), 3); // "bad/child" and "" would be malformed settings paths
@@ -65,7 +70,11 @@ private slots:
         QCOMPARE(folders->at(2).name, QStringLiteral("Office"));
         QVERIFY(!folders->at(2).translate);
         QCOMPARE(folders->at(2).apps, QStringList{});
-        const QByteArray after = [&] { QFile f(keyfile); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+        const QByteArray after = [&] {
+            QFile f(keyfile);
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        }();
         QCOMPARE(after, before); // only read
     }
 
@@ -90,7 +99,8 @@ private slots:
         QTest::addColumn<bool>("translate");
         QTest::addColumn<QString>("expected");
         QTest::newRow("plain name") << "Office" << false << "Office";
-        QTest::newRow("translated directory file") << "X-GNOME-Utilities.directory" << true << "Utilities";
+        QTest::newRow("translated directory file")
+            << "X-GNOME-Utilities.directory" << true << "Utilities";
         QTest::newRow("not translated keeps the file name")
             << "X-GNOME-Utilities.directory" << false << "X-GNOME-Utilities.directory";
         QTest::newRow("missing directory file") << "Nope.directory" << true << "Nope.directory";

@@ -46,10 +46,7 @@ class MetadataQueryTest : public QObject {
         QVERIFY(gathered.wait(5000));
         QCOMPARE(gathered.count(), 1);
     }
-    void startOnFixture()
-    {
-        startOn(m_fixture->environment().searchScopes({}));
-    }
+    void startOnFixture() { startOn(m_fixture->environment().searchScopes({})); }
 
 private slots:
     void initTestCase() { DiscoveryFixture::putStubProgramsOnPath(); }
@@ -75,8 +72,8 @@ private slots:
             {"com.apple.dock", "Dock"},
             {"com.apple.archiveutility", "Archive Utility"},
             {"org.gnome.TextEditor.desktop", "Text Editor"},
-            {"gimp.desktop", "GIMP (my copy)"}, // the user's copy shadows the system's
-            {"kde4-konsole.desktop", "Konsole"},      // sub-folder prefix rule
+            {"gimp.desktop", "GIMP (my copy)"},  // the user's copy shadows the system's
+            {"kde4-konsole.desktop", "Konsole"}, // sub-folder prefix rule
             {"org.velmora.Launcher.desktop", "Velmora Launcher"},
         };
         // Absent: Nameless.app (no identifier), firefox-esr (the user's Hidden copy shadows
@@ -89,20 +86,24 @@ private slots:
     {
         const QString bad = m_fixture->path("bad");
         QDir().mkpath(bad + "/loop");
-        QVERIFY(QFile::link(bad, bad + "/loop/back"));          // symlink loop
-        QVERIFY(QFile::link(bad + "/loop", bad + "/loop2"));    // second way into the same folder
+        QVERIFY(QFile::link(bad, bad + "/loop/back"));       // symlink loop
+        QVERIFY(QFile::link(bad + "/loop", bad + "/loop2")); // second way into the same folder
         m_fixture->write("bad/garbage.desktop", QByteArray("\x00\x01\xff[Desktop", 10));
         m_fixture->write("bad/Garbage.app/Contents/Info.plist", "bplist00\xff\xff\xff\xff");
-        m_fixture->write("bad/big.desktop", desktopEntry("Big") + "Comment=" + QByteArray(1100000, 'x') + "\n");
-        m_fixture->write("bad/latin1.desktop", "[Desktop Entry]\nType=Application\nName=Caf\xe9\nExec=sh\n");
+        m_fixture->write("bad/big.desktop",
+                         desktopEntry("Big") + "Comment=" + QByteArray(1100000, 'x') + "\n");
+        m_fixture->write("bad/latin1.desktop",
+                         "[Desktop Entry]\nType=Application\nName=Caf\xe9\nExec=sh\n");
         QVERIFY(::mkfifo(QFile::encodeName(bad + "/fifo.desktop").constData(), 0600) == 0);
         QDir().mkpath(bad + "/Fifo.app/Contents");
-        QVERIFY(::mkfifo(QFile::encodeName(bad + "/Fifo.app/Contents/Info.plist").constData(), 0600) == 0);
+        QVERIFY(::mkfifo(QFile::encodeName(bad + "/Fifo.app/Contents/Info.plist").constData(),
+                         0600) == 0);
         QVERIFY(QFile::link(bad + "/nowhere", bad + "/dangling.desktop"));
         QString deep = bad;
         for (int i = 0; i < 12; ++i)
             deep += "/d";
-        m_fixture->write(deep.mid(m_fixture->root().size() + 1) + "/deep.desktop", desktopEntry("Too Deep"));
+        m_fixture->write(deep.mid(m_fixture->root().size() + 1) + "/deep.desktop",
+                         desktopEntry("Too Deep"));
         m_fixture->write("bad/a/b/ok.desktop", desktopEntry("Still Found"));
         m_fixture->write("a-file-scope", "not a folder");
 
@@ -113,7 +114,8 @@ private slots:
         QVERIFY(!found.contains("big.desktop"));
         QVERIFY(!found.contains("garbage.desktop"));
         QVERIFY(!found.contains("fifo.desktop"));
-        QVERIFY(std::none_of(found.cbegin(), found.cend(), [](const QString &n) { return n == "Too Deep"; }));
+        QVERIFY(std::none_of(found.cbegin(), found.cend(),
+                             [](const QString &n) { return n == "Too Deep"; }));
         QCOMPARE(found.size(), 2);
     }
 
@@ -122,8 +124,8 @@ private slots:
         m_fixture->write("locked/x.desktop", desktopEntry("Locked"));
         m_fixture->write("open/y.desktop", desktopEntry("Open"));
         m_fixture->write("open/z.desktop", desktopEntry("Unreadable file"));
-        const auto all = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                         | QFileDevice::ReadOther | QFileDevice::ExeOther;
+        const auto all = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                         QFileDevice::ReadOther | QFileDevice::ExeOther;
         for (const QString &dir : {m_fixture->root(), m_fixture->path("open")})
             QFile::setPermissions(dir, all);
         QFile::setPermissions(m_fixture->path("locked"), QFileDevice::Permissions{});
@@ -135,8 +137,8 @@ private slots:
             ::setfsgid(65534);
             ::setfsuid(65534);
         }
-        const auto result = velmora::IndexScanner::scan({m_fixture->path("locked"), m_fixture->path("open")},
-                                                        {QStringLiteral("GNOME"), 8}, {});
+        const auto result = velmora::IndexScanner::scan(
+            {m_fixture->path("locked"), m_fixture->path("open")}, {QStringLiteral("GNOME"), 8}, {});
         if (asRoot) {
             ::setfsuid(0);
             ::setfsgid(0);
@@ -183,10 +185,11 @@ private slots:
             m_fixture->write("Applications/Safari.app/Contents/Info.plist", plist);
             expected.insert("com.apple.Safari", "Safari Next");
         } else {
-            m_fixture->write("System/Applications/sub/Calc.app/Contents/Info.plist",
-                             "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>CFBundleIdentifier</key>"
-                             "<string>com.apple.calculator</string><key>CFBundleName</key><string>Calculator"
-                             "</string></dict></plist>");
+            m_fixture->write(
+                "System/Applications/sub/Calc.app/Contents/Info.plist",
+                "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>CFBundleIdentifier</key>"
+                "<string>com.apple.calculator</string><key>CFBundleName</key><string>Calculator"
+                "</string></dict></plist>");
             expected.insert("com.apple.calculator", "Calculator");
         }
         QTRY_COMPARE_WITH_TIMEOUT(idToName(*m_query), expected, 5000);

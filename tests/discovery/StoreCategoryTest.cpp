@@ -55,15 +55,20 @@ private slots:
         QTest::addColumn<int>("category");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("symbol");
-        QTest::newRow("developer tools") << int(StoreCategory::developer_tools) << "Developer Tools" << "hammer.fill";
-        QTest::newRow("role playing") << int(StoreCategory::role_playing_games) << "Role Playing Games"
-                                      << "person.fill.questionmark";
-        QTest::newRow("healthcare") << int(StoreCategory::healthcare_fitness) << "Healthcare & Fitness"
-                                    << "heart.fill";
-        QTest::newRow("kids games") << int(StoreCategory::kids_games) << "Kids Games" << "star.fill";
+        QTest::newRow("developer tools") << int(StoreCategory::developer_tools) << "Developer Tools"
+                                         << "hammer.fill";
+        QTest::newRow("role playing")
+            << int(StoreCategory::role_playing_games) << "Role Playing Games"
+            << "person.fill.questionmark";
+        QTest::newRow("healthcare")
+            << int(StoreCategory::healthcare_fitness) << "Healthcare & Fitness"
+            << "heart.fill";
+        QTest::newRow("kids games") << int(StoreCategory::kids_games) << "Kids Games"
+                                    << "star.fill";
         QTest::newRow("graphics") << int(StoreCategory::graphics_design) << "Graphics & Design"
                                   << "paintbrush.fill";
-        QTest::newRow("weather") << int(StoreCategory::weather) << "Weather" << "cloud.sun.fill";
+        QTest::newRow("weather") << int(StoreCategory::weather) << "Weather"
+                                 << "cloud.sun.fill";
     }
     void titlesAndSymbols()
     {
@@ -79,18 +84,26 @@ private slots:
     {
         QTest::addColumn<QString>("categories");
         QTest::addColumn<int>("expected");
-        QTest::newRow("additional before main") << "Game;ActionGame;" << int(StoreCategory::action_games);
+        QTest::newRow("additional before main")
+            << "Game;ActionGame;" << int(StoreCategory::action_games);
         QTest::newRow("main alone") << "Game;" << int(StoreCategory::games);
-        QTest::newRow("blocks game is a puzzle") << "Game;BlocksGame;" << int(StoreCategory::puzzle_games);
+        QTest::newRow("blocks game is a puzzle")
+            << "Game;BlocksGame;" << int(StoreCategory::puzzle_games);
         QTest::newRow("browser") << "Network;WebBrowser;" << int(StoreCategory::productivity);
-        QTest::newRow("text editor") << "GNOME;GTK;Utility;TextEditor;" << int(StoreCategory::utilities);
-        QTest::newRow("video before audio-video") << "AudioVideo;Video;" << int(StoreCategory::video);
+        QTest::newRow("text editor")
+            << "GNOME;GTK;Utility;TextEditor;" << int(StoreCategory::utilities);
+        QTest::newRow("video before audio-video")
+            << "AudioVideo;Video;" << int(StoreCategory::video);
         QTest::newRow("audio-video alone") << "AudioVideo;" << int(StoreCategory::entertainment);
-        QTest::newRow("photography beats graphics") << "Graphics;Photography;" << int(StoreCategory::photography);
-        QTest::newRow("first main wins") << "Education;Development;" << int(StoreCategory::education);
+        QTest::newRow("photography beats graphics")
+            << "Graphics;Photography;" << int(StoreCategory::photography);
+        QTest::newRow("first main wins")
+            << "Education;Development;" << int(StoreCategory::education);
         QTest::newRow("IDE") << "Development;IDE;" << int(StoreCategory::developer_tools);
-        QTest::newRow("chat") << "Network;InstantMessaging;" << int(StoreCategory::social_networking);
-        QTest::newRow("terminal in System") << "Qt;KDE;System;TerminalEmulator;" << int(StoreCategory::utilities);
+        QTest::newRow("chat") << "Network;InstantMessaging;"
+                              << int(StoreCategory::social_networking);
+        QTest::newRow("terminal in System")
+            << "Qt;KDE;System;TerminalEmulator;" << int(StoreCategory::utilities);
         QTest::newRow("nothing maps") << "Qt;KDE;X-Custom;" << -1;
         QTest::newRow("empty") << "" << -1;
     }

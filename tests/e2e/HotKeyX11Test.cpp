@@ -41,8 +41,8 @@ private slots:
             << QList<QStringList>{{"key", "Caps_Lock"}, {"key", "alt+space"}, {"key", "Caps_Lock"}};
         QTest::newRow("with Num Lock on")
             << QList<QStringList>{{"key", "Num_Lock"}, {"key", "alt+space"}, {"key", "Num_Lock"}};
-        QTest::newRow("Alt released first")
-            << QList<QStringList>{{"keydown", "alt"}, {"keydown", "space"}, {"keyup", "alt"}, {"keyup", "space"}};
+        QTest::newRow("Alt released first") << QList<QStringList>{
+            {"keydown", "alt"}, {"keydown", "space"}, {"keyup", "alt"}, {"keyup", "space"}};
     }
     void firesOnceOnRelease()
     {

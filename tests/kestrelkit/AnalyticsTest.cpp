@@ -23,10 +23,12 @@ private slots:
 
         QCOMPARE(analytics.count(launch, QStringLiteral("by"), QStringLiteral("Enter")), 2);
         QCOMPARE(analytics.count(launch, QStringLiteral("by"), QStringLiteral("DoubleClick")), 1);
-        QCOMPARE(analytics.count(launch, QStringLiteral("by"), QStringLiteral("Command-Shortcut")), 0);
+        QCOMPARE(analytics.count(launch, QStringLiteral("by"), QStringLiteral("Command-Shortcut")),
+                 0);
         QCOMPARE(analytics.count(launch), 3);
         // Stored as JSON data, readable by `velmora defaults read`.
-        QCOMPARE(defaults.data(QStringLiteral("analytics.Launcher.launchApp.by.Enter")), QByteArray("2"));
+        QCOMPARE(defaults.data(QStringLiteral("analytics.Launcher.launchApp.by.Enter")),
+                 QByteArray("2"));
 
         const auto entries = store.allEntries();
         QCOMPARE(entries.size(), std::size_t(3));
@@ -43,8 +45,11 @@ private slots:
         LogStore store;
         defaults.setData(QStringLiteral("analytics.Launcher.launchApp.by.Enter"), "\"many\"");
         Analytics analytics(&defaults, &store);
-        analytics.signal(QStringLiteral("Launcher.launchApp"), {{QStringLiteral("by"), QStringLiteral("Enter")}});
-        QCOMPARE(analytics.count(QStringLiteral("Launcher.launchApp"), QStringLiteral("by"), QStringLiteral("Enter")), 1);
+        analytics.signal(QStringLiteral("Launcher.launchApp"),
+                         {{QStringLiteral("by"), QStringLiteral("Enter")}});
+        QCOMPARE(analytics.count(QStringLiteral("Launcher.launchApp"), QStringLiteral("by"),
+                                 QStringLiteral("Enter")),
+                 1);
     }
 };
 

@@ -33,7 +33,8 @@ private slots:
     {
         static int n = 0;
         ++n;
-        m_defaults = std::make_unique<DefaultsStore>(m_dir.filePath(QStringLiteral("d%1.json").arg(n)));
+        m_defaults =
+            std::make_unique<DefaultsStore>(m_dir.filePath(QStringLiteral("d%1.json").arg(n)));
         m_a = m_dir.filePath(QStringLiteral("a%1").arg(n));
         m_b = m_dir.filePath(QStringLiteral("b%1").arg(n));
         QDir().mkpath(m_a);
@@ -51,7 +52,8 @@ private slots:
         QCOMPARE(manager.accessedURLs(), (QStringList{m_a, m_b, m_a}));
         QVERIFY(m_defaults->data(BookmarkManager::bookmarkKey(m_a)).has_value());
         QTRY_COMPARE(changed.count(), 2); // announced on the main loop, once per change
-        const auto bookmark = Bookmark::fromData(*m_defaults->data(BookmarkManager::bookmarkKey(m_a)));
+        const auto bookmark =
+            Bookmark::fromData(*m_defaults->data(BookmarkManager::bookmarkKey(m_a)));
         QVERIFY(bookmark);
         QCOMPARE(bookmark->inode, inodeOf(m_a));
     }
@@ -113,16 +115,19 @@ private slots:
         const quint64 newInode = inodeOf(replacement);
         QVERIFY(QDir(m_a).removeRecursively());
         QVERIFY(QDir().rename(replacement, m_a));
-        m_defaults->setData(BookmarkManager::bookmarkKey(QStringLiteral("/garbage")), "not a bookmark");
-        m_defaults->setData(QStringLiteral("bookmark.paths"),
-                            QJsonDocument(QJsonArray{m_a, m_b, QStringLiteral("/garbage")}).toJson());
+        m_defaults->setData(BookmarkManager::bookmarkKey(QStringLiteral("/garbage")),
+                            "not a bookmark");
+        m_defaults->setData(
+            QStringLiteral("bookmark.paths"),
+            QJsonDocument(QJsonArray{m_a, m_b, QStringLiteral("/garbage")}).toJson());
 
         BookmarkManager manager(m_defaults.get());
         QCOMPARE(manager.accessedURLs(), QStringList{m_a});
         QCOMPARE(manager.paths(), (QStringList{m_a, m_b, QStringLiteral("/garbage")}));
         QVERIFY(!m_defaults->contains(BookmarkManager::bookmarkKey(m_b)));
         QVERIFY(!m_defaults->contains(BookmarkManager::bookmarkKey(QStringLiteral("/garbage"))));
-        const auto refreshed = Bookmark::fromData(*m_defaults->data(BookmarkManager::bookmarkKey(m_a)));
+        const auto refreshed =
+            Bookmark::fromData(*m_defaults->data(BookmarkManager::bookmarkKey(m_a)));
         QVERIFY(refreshed);
         QCOMPARE(refreshed->inode, newInode); // stale data made fresh
     }

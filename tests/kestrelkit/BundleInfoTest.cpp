@@ -9,8 +9,8 @@ class BundleInfoTest : public QObject {
 private slots:
     void missingOrNonStringValuesFallBack()
     {
-        const BundleInfo info(QVariantMap{{"CFBundleShortVersionString", "2.1"},
-                                          {"CFBundleName", 42}});
+        const BundleInfo info(
+            QVariantMap{{"CFBundleShortVersionString", "2.1"}, {"CFBundleName", 42}});
         QCOMPARE(info.appVersion(), QStringLiteral("2.1"));
         QCOMPARE(info.appBuild(), QStringLiteral("Error"));
         QCOMPARE(info.bundleName(), std::nullopt);

@@ -54,8 +54,14 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("defaults.json");
         DefaultsStore a(path), b(path);
-        std::thread ta([&] { for (int i = 0; i < 40; ++i) a.setData(QStringLiteral("a%1").arg(i), "1"); });
-        std::thread tb([&] { for (int i = 0; i < 40; ++i) b.setData(QStringLiteral("b%1").arg(i), "2"); });
+        std::thread ta([&] {
+            for (int i = 0; i < 40; ++i)
+                a.setData(QStringLiteral("a%1").arg(i), "1");
+        });
+        std::thread tb([&] {
+            for (int i = 0; i < 40; ++i)
+                b.setData(QStringLiteral("b%1").arg(i), "2");
+        });
         ta.join();
         tb.join();
         DefaultsStore check(path);

@@ -42,7 +42,8 @@ private slots:
         const QUuid uuid(QStringLiteral("{0f8fad5b-d9cb-469f-a165-70867728950e}"));
         const QString name = LogFormat::fileName(QDate(2026, 12, 11), uuid,
                                                  QLocale(QLocale::English, QLocale::UnitedStates));
-        QCOMPARE(name, QStringLiteral("Friday, December 11, 2026_0F8FAD5B-D9CB-469F-A165-70867728950E.log"));
+        QCOMPARE(name, QStringLiteral(
+                           "Friday, December 11, 2026_0F8FAD5B-D9CB-469F-A165-70867728950E.log"));
         QVERIFY(LogFormat::isLogFileName(name));
     }
 
@@ -50,7 +51,8 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("ours");
-        QTest::newRow("ours") << "Friday, 11 December 2026_0F8FAD5B-D9CB-469F-A165-70867728950E.log" << true;
+        QTest::newRow("ours") << "Friday, 11 December 2026_0F8FAD5B-D9CB-469F-A165-70867728950E.log"
+                              << true;
         QTest::newRow("lower-case uuid") << "x_0f8fad5b-d9cb-469f-a165-70867728950e.log" << false;
         QTest::newRow("other program's log") << "server.log" << false;
         QTest::newRow("archive") << "logs.zip" << false;
@@ -66,7 +68,8 @@ private slots:
     void exceptionRecordWithoutReason()
     {
         QCOMPARE(LogFormat::exceptionRecord(QStringLiteral("S"), QStringLiteral("E"), {},
-                                            QStringLiteral("{}"), {QStringLiteral("a"), QStringLiteral("b")}),
+                                            QStringLiteral("{}"),
+                                            {QStringLiteral("a"), QStringLiteral("b")}),
                  QStringLiteral("\n- !!!CRASH!!! [S, E]\nReason: No reason\nUser Info: {}\n"
                                 "Stack Trace: -----\na\nb\n-----\n"));
     }
@@ -75,7 +78,8 @@ private slots:
     void signalSafeStampMatchesTheLocale_data()
     {
         QTest::addColumn<QString>("locale");
-        for (const char *name : {"C", "en_US", "de_DE", "fr_FR", "ja_JP", "ar_EG", "en_GB", "ko_KR"})
+        for (const char *name :
+             {"C", "en_US", "de_DE", "fr_FR", "ja_JP", "ar_EG", "en_GB", "ko_KR"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void signalSafeStampMatchesTheLocale()
@@ -89,8 +93,10 @@ private slots:
         for (const QDateTime &local : {QDateTime(QDate(2024, 2, 29), QTime(0, 5)),
                                        QDateTime(QDate(2026, 12, 31), QTime(12, 59)),
                                        QDateTime(QDate(1999, 1, 1), QTime(23, 0))}) {
-            const qint64 secs = QDateTime(local.date(), local.time(), Qt::UTC).toSecsSinceEpoch() - offset;
-            const QDateTime expected = QDateTime::fromSecsSinceEpoch(secs, Qt::OffsetFromUTC, int(offset));
+            const qint64 secs =
+                QDateTime(local.date(), local.time(), Qt::UTC).toSecsSinceEpoch() - offset;
+            const QDateTime expected =
+                QDateTime::fromSecsSinceEpoch(secs, Qt::OffsetFromUTC, int(offset));
             QCOMPARE(CrashReporter::renderStamp(secs, 0),
                      loc.toString(expected, LogFormat::stampPattern(loc)));
         }

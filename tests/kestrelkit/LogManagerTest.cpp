@@ -77,9 +77,9 @@ int runCrashChild(const QString &kind, const QString &folder)
     }
     if (kind == QLatin1String("null"))
         return readInvalidAddress();
-    const std::map<QString, int> signals_{{"SIGABRT", SIGABRT}, {"SIGILL", SIGILL}, {"SIGSEGV", SIGSEGV},
-                                          {"SIGFPE", SIGFPE},   {"SIGBUS", SIGBUS}, {"SIGPIPE", SIGPIPE},
-                                          {"SIGTRAP", SIGTRAP}};
+    const std::map<QString, int> signals_{
+        {"SIGABRT", SIGABRT}, {"SIGILL", SIGILL},   {"SIGSEGV", SIGSEGV}, {"SIGFPE", SIGFPE},
+        {"SIGBUS", SIGBUS},   {"SIGPIPE", SIGPIPE}, {"SIGTRAP", SIGTRAP}};
     if (const auto it = signals_.find(kind); it != signals_.end())
         ::raise(it->second);
     if (kind == QLatin1String("exception"))
@@ -154,7 +154,8 @@ private slots:
         m_folder = m_dir.filePath(QStringLiteral("run%1/logs").arg(++n));
         QDir().mkpath(m_dir.filePath(QStringLiteral("tmp")));
         m_store = std::make_unique<LogStore>();
-        m_defaults = std::make_unique<DefaultsStore>(m_dir.filePath(QStringLiteral("d%1.json").arg(n)));
+        m_defaults =
+            std::make_unique<DefaultsStore>(m_dir.filePath(QStringLiteral("d%1.json").arg(n)));
         m_now = {};
     }
 
@@ -192,7 +193,8 @@ private slots:
         LogManager manager(env());
         if (advanced >= 0)
             manager.setAdvancedLogging(advanced == 1);
-        QCOMPARE(manager.collectionInterval(), std::chrono::milliseconds(advanced == 1 ? 5000 : 15000));
+        QCOMPARE(manager.collectionInterval(),
+                 std::chrono::milliseconds(advanced == 1 ? 5000 : 15000));
         logger(QStringLiteral("org.qt-project.Qt")).info(QStringLiteral("foreign"));
         logger(QStringLiteral("com.apple.coredata")).info(QStringLiteral("listed"));
         logger().info(QStringLiteral("ours"));
@@ -266,9 +268,11 @@ private slots:
         manager.setAdvancedLogging(true);
         manager.startPeriodicCollection();
         logger().info(QStringLiteral("periodic one"));
-        QTRY_VERIFY_WITH_TIMEOUT(readAll(manager.logFilePath()).contains(QStringLiteral("periodic one")), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            readAll(manager.logFilePath()).contains(QStringLiteral("periodic one")), 2000);
         logger().info(QStringLiteral("periodic two"));
-        QTRY_VERIFY_WITH_TIMEOUT(readAll(manager.logFilePath()).contains(QStringLiteral("periodic two")), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            readAll(manager.logFilePath()).contains(QStringLiteral("periodic two")), 2000);
     }
 
     void removesOnlyOwnLogsOlderThanSevenDays()
@@ -311,8 +315,8 @@ private slots:
         QVERIFY(QFile::exists(outside));
         bool announced = false;
         for (const LogEntry &entry : m_store->allEntries())
-            announced |= entry.level == LogLevel::Info
-                         && entry.message == QStringLiteral("Removed old log file: ") + files[0].name;
+            announced |= entry.level == LogLevel::Info &&
+                         entry.message == QStringLiteral("Removed old log file: ") + files[0].name;
         QVERIFY(announced);
     }
 
@@ -322,7 +326,8 @@ private slots:
         QVERIFY(QDir(m_folder).removeRecursively());
         manager.removeOldLogs();
         manager.waitForIdle();
-        QVERIFY(m_store->allEntries().back().message.startsWith(QLatin1String("Failed to remove old logs: ")));
+        QVERIFY(m_store->allEntries().back().message.startsWith(
+            QLatin1String("Failed to remove old logs: ")));
     }
 
     void clearAllLogsLeavesOtherFiles()
@@ -341,7 +346,8 @@ private slots:
     void zippingTwiceLeavesTwoTrailersAndWholeArchives()
     {
         LogManager manager(env());
-        QFile older(QDir(m_folder).filePath(QStringLiteral("Thursday_0F8FAD5B-D9CB-469F-A165-70867728950E.log")));
+        QFile older(QDir(m_folder).filePath(
+            QStringLiteral("Thursday_0F8FAD5B-D9CB-469F-A165-70867728950E.log")));
         QVERIFY(older.open(QIODevice::WriteOnly));
         older.close();
         logger().info(QStringLiteral("one"));
@@ -349,7 +355,9 @@ private slots:
         QVERIFY(first.ok());
         QCOMPARE(QFileInfo(first.archivePath()).fileName(), QStringLiteral("logs.zip"));
         const QString folderName = QFileInfo(m_folder).fileName();
-        const QStringList expected{folderName + QLatin1Char('/'), folderName + QLatin1Char('/') + older.fileName().section(QLatin1Char('/'), -1),
+        const QStringList expected{folderName + QLatin1Char('/'),
+                                   folderName + QLatin1Char('/') +
+                                       older.fileName().section(QLatin1Char('/'), -1),
                                    folderName + QLatin1Char('/') + manager.logFileName()};
         QStringList sortedExpected = expected;
         sortedExpected.sort();
@@ -361,7 +369,8 @@ private slots:
         QCOMPARE(zipNames(second.archivePath()), sortedExpected);
         const QString text = readAll(manager.logFilePath());
         QCOMPARE(text.count(QString::fromUtf8(LogFormat::kZipTrailer)), 2);
-        QVERIFY(text.indexOf(QStringLiteral("\none\n")) < text.indexOf(QString::fromUtf8(LogFormat::kZipTrailer)));
+        QVERIFY(text.indexOf(QStringLiteral("\none\n")) <
+                text.indexOf(QString::fromUtf8(LogFormat::kZipTrailer)));
         QVERIFY(text.endsWith(QString::fromUtf8(LogFormat::kZipTrailer)));
     }
 
@@ -370,17 +379,21 @@ private slots:
         LogManager manager(env());
         logger().info(QStringLiteral("last words"));
         manager.purgeOnQuit().waitForFinished();
-        QVERIFY(readAll(manager.logFilePath()).endsWith(QStringLiteral("last words\n")
-                                                        + QString::fromUtf8(LogFormat::kQuitTrailer)));
+        QVERIFY(readAll(manager.logFilePath())
+                    .endsWith(QStringLiteral("last words\n") +
+                              QString::fromUtf8(LogFormat::kQuitTrailer)));
     }
 
     void createLoggerTakesTheFileIdUpToItsFirstDot_data()
     {
         QTest::addColumn<QString>("fileID");
         QTest::addColumn<QString>("category");
-        QTest::newRow("source file") << "Kestrelkit/LogManager.cpp" << "Kestrelkit/LogManager";
-        QTest::newRow("two dots") << "Module/File.test.cpp" << "Module/File";
-        QTest::newRow("no dot") << "Module/File" << "Module/File";
+        QTest::newRow("source file") << "Kestrelkit/LogManager.cpp"
+                                     << "Kestrelkit/LogManager";
+        QTest::newRow("two dots") << "Module/File.test.cpp"
+                                  << "Module/File";
+        QTest::newRow("no dot") << "Module/File"
+                                << "Module/File";
     }
     void createLoggerTakesTheFileIdUpToItsFirstDot()
     {
@@ -424,9 +437,14 @@ private slots:
         QTest::addColumn<int>("signal");
         QTest::addColumn<QString>("name");
         QTest::newRow("null pointer") << "null" << SIGSEGV << "SIGSEGV";
-        for (const auto &[n, s] : std::initializer_list<std::pair<const char *, int>>{
-                 {"SIGABRT", SIGABRT}, {"SIGILL", SIGILL}, {"SIGSEGV", SIGSEGV}, {"SIGFPE", SIGFPE},
-                 {"SIGBUS", SIGBUS}, {"SIGPIPE", SIGPIPE}, {"SIGTRAP", SIGTRAP}})
+        for (const auto &[n, s] :
+             std::initializer_list<std::pair<const char *, int>>{{"SIGABRT", SIGABRT},
+                                                                 {"SIGILL", SIGILL},
+                                                                 {"SIGSEGV", SIGSEGV},
+                                                                 {"SIGFPE", SIGFPE},
+                                                                 {"SIGBUS", SIGBUS},
+                                                                 {"SIGPIPE", SIGPIPE},
+                                                                 {"SIGTRAP", SIGTRAP}})
             QTest::newRow(n) << n << s << n;
     }
     void signalCrashWritesRecordAndDiesOfTheSameSignal()
@@ -453,8 +471,12 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("header");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("std exception") << "exception" << "std::runtime_error" << "Reason: disk on fire\n";
-        QTest::newRow("no reason") << "no-reason" << "int" << "Reason: No reason\n";
+        QTest::newRow("std exception") << "exception"
+                                       << "std::runtime_error"
+                                       << "Reason: disk on fire\n";
+        QTest::newRow("no reason") << "no-reason"
+                                   << "int"
+                                   << "Reason: No reason\n";
     }
     void uncaughtExceptionWritesRecordThenTrailer()
     {
@@ -470,10 +492,11 @@ private slots:
         QVERIFY2(at > 0, qPrintable(text));
         QVERIFY(text.left(at).endsWith(QLatin1String("\nbefore the crash\n"))); // collected first
         const QString record = text.mid(at);
-        QVERIFY2(record.contains(QStringLiteral(", ") + header + QStringLiteral("]\n") + reason
-                                 + QStringLiteral("User Info: {}\nStack Trace: -----\n")),
+        QVERIFY2(record.contains(QStringLiteral(", ") + header + QStringLiteral("]\n") + reason +
+                                 QStringLiteral("User Info: {}\nStack Trace: -----\n")),
                  qPrintable(record));
-        const QString trailer = QStringLiteral("\n-----\n") + QString::fromUtf8(LogFormat::kCrashTrailer);
+        const QString trailer =
+            QStringLiteral("\n-----\n") + QString::fromUtf8(LogFormat::kCrashTrailer);
         QVERIFY(record.contains(trailer));
     }
 

@@ -22,7 +22,8 @@ private slots:
         std::vector<std::thread> threads;
         for (int t = 0; t < kThreads; ++t) {
             threads.emplace_back([&store, t] {
-                const Logger logger(QStringLiteral("org.velmora.Launcher"), QString::number(t), &store);
+                const Logger logger(QStringLiteral("org.velmora.Launcher"), QString::number(t),
+                                    &store);
                 for (int i = 0; i < kPerThread; ++i)
                     logger.info(QString::number(i));
             });
@@ -93,7 +94,8 @@ private slots:
         QFETCH(int, level);
         LogStore store;
         const Logger logger(QStringLiteral("s"), QStringLiteral("c"), &store);
-        using Fn = void (Logger::*)(const QString &, const char *, unsigned long, unsigned long) const;
+        using Fn =
+            void (Logger::*)(const QString &, const char *, unsigned long, unsigned long) const;
         const Fn fns[] = {&Logger::faultWithMetadata, &Logger::errorWithMetadata,
                           &Logger::noticeWithMetadata, &Logger::infoWithMetadata,
                           &Logger::debugWithMetadata};
@@ -114,14 +116,15 @@ private slots:
         ::close(fd);
         {
             LogStore store;
-            const Logger logger(QStringLiteral("org.velmora.Launcher"), QStringLiteral("Test"), &store);
+            const Logger logger(QStringLiteral("org.velmora.Launcher"), QStringLiteral("Test"),
+                                &store);
             logger.info(QStringLiteral("before the mirror"));
             store.setMirrorToStderr(true);
             QVERIFY(store.mirrorsToStderr());
             for (int i = 0; i < 50; ++i)
                 logger.info(QStringLiteral("line %1").arg(i));
-            QTRY_VERIFY(QFile(QString::fromLocal8Bit(path)).size() > 0
-                        && QFile(QString::fromLocal8Bit(path)).size() >= 50 * 30);
+            QTRY_VERIFY(QFile(QString::fromLocal8Bit(path)).size() > 0 &&
+                        QFile(QString::fromLocal8Bit(path)).size() >= 50 * 30);
             store.flushMirror();
         }
         ::dup2(saved, 2);

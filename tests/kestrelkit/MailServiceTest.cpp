@@ -11,7 +11,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-
 using namespace kestrelkit;
 
 namespace {
@@ -40,9 +39,10 @@ class MailServiceTest : public QObject {
     std::unique_ptr<LogStore> m_store;
     std::unique_ptr<DefaultsStore> m_defaults;
     std::unique_ptr<LogManager> m_manager;
-    const BundleInfo m_bundle{QVariantMap{{QStringLiteral("CFBundleDisplayName"), QStringLiteral("Velmora Launcher")},
-                                          {QStringLiteral("CFBundleShortVersionString"), QStringLiteral("1.2.0")},
-                                          {QStringLiteral("CFBundleVersion"), QStringLiteral("345")}}};
+    const BundleInfo m_bundle{
+        QVariantMap{{QStringLiteral("CFBundleDisplayName"), QStringLiteral("Velmora Launcher")},
+                    {QStringLiteral("CFBundleShortVersionString"), QStringLiteral("1.2.0")},
+                    {QStringLiteral("CFBundleVersion"), QStringLiteral("345")}}};
 
     MailService::Environment env()
     {
@@ -60,8 +60,11 @@ class MailServiceTest : public QObject {
         const QString script = m_bin + QStringLiteral("/xdg-email");
         QFile f(script);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" + m_record.toUtf8() + ".part\"\n"
-                "mv \"" + m_record.toUtf8() + ".part\" \"" + m_record.toUtf8() + "\"\n");
+        f.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" +
+                m_record.toUtf8() +
+                ".part\"\n"
+                "mv \"" +
+                m_record.toUtf8() + ".part\" \"" + m_record.toUtf8() + "\"\n");
         f.close();
         f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
@@ -77,7 +80,8 @@ private slots:
         const QString temp = m_dir.filePath(QStringLiteral("tmp%1").arg(n));
         QDir().mkpath(temp);
         m_store = std::make_unique<LogStore>();
-        m_defaults = std::make_unique<DefaultsStore>(m_dir.filePath(QStringLiteral("d%1.json").arg(n)));
+        m_defaults =
+            std::make_unique<DefaultsStore>(m_dir.filePath(QStringLiteral("d%1.json").arg(n)));
         LogManager::Environment le;
         le.logFolder = m_dir.filePath(QStringLiteral("run%1/logs").arg(n));
         le.store = m_store.get();
@@ -98,10 +102,11 @@ private slots:
         QCOMPARE(mail.route, FeedbackMail::Route::xdgEmail);
         QTRY_VERIFY(QFile::exists(m_record));
         const QStringList args = readAll(m_record).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QCOMPARE(args, (QStringList{QStringLiteral("--subject"), QStringLiteral("Velmora Launcher Feedback"),
-                                    QStringLiteral("--body"), QStringLiteral("🥳 Ver. 1.2.0(345)"),
-                                    QStringLiteral("--attach"), *mail.attachment,
-                                    QStringLiteral("bugs@example.org")}));
+        QCOMPARE(args,
+                 (QStringList{QStringLiteral("--subject"),
+                              QStringLiteral("Velmora Launcher Feedback"), QStringLiteral("--body"),
+                              QStringLiteral("🥳 Ver. 1.2.0(345)"), QStringLiteral("--attach"),
+                              *mail.attachment, QStringLiteral("bugs@example.org")}));
         QCOMPARE(QFileInfo(*mail.attachment).fileName(), QStringLiteral("logs.zip"));
         const QString log = logInZip(*mail.attachment);
         QVERIFY(log.contains(QStringLiteral("\nsomething to report\n")));
@@ -134,7 +139,8 @@ private slots:
         const FeedbackMail mail = MailService::showSendFeedbackMail(e).result();
         QCOMPARE(mail.route, FeedbackMail::Route::mailtoUrl);
         QCOMPARE(opened, mail.mailtoUrl);
-        QVERIFY(opened.startsWith(QLatin1String("mailto:feedback@velmora.org?subject=Velmora%20Launcher%20Feedback&body=")));
+        QVERIFY(opened.startsWith(QLatin1String(
+            "mailto:feedback@velmora.org?subject=Velmora%20Launcher%20Feedback&body=")));
         QVERIFY(!opened.contains(QLatin1String("attach")));
         QVERIFY(mail.attachment);
         QVERIFY2(mail.message.contains(*mail.attachment), qPrintable(mail.message));
@@ -154,10 +160,12 @@ private slots:
     {
         QTest::addColumn<QVariantMap>("info");
         QTest::addColumn<QString>("subject");
-        QTest::newRow("display name") << QVariantMap{{"CFBundleDisplayName", "Shown"}, {"CFBundleName", "Short"}}
-                                      << "Shown Feedback";
-        QTest::newRow("bundle name") << QVariantMap{{"CFBundleName", "Short"}, {"CFBundleIdentifier", "a.b"}}
-                                     << "Short Feedback";
+        QTest::newRow("display name")
+            << QVariantMap{{"CFBundleDisplayName", "Shown"}, {"CFBundleName", "Short"}}
+            << "Shown Feedback";
+        QTest::newRow("bundle name")
+            << QVariantMap{{"CFBundleName", "Short"}, {"CFBundleIdentifier", "a.b"}}
+            << "Short Feedback";
         QTest::newRow("identifier") << QVariantMap{{"CFBundleIdentifier", "a.b"}} << "a.b Feedback";
     }
     void subjectTakesTheFirstNamePresent()

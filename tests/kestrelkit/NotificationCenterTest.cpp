@@ -40,7 +40,8 @@ private slots:
         QObject context;
         int calls = 0;
         auto &center = NotificationCenter::defaultCenter();
-        const int token = center.addObserver("checkUpdate", &context, [&](const QVariantMap &) { ++calls; });
+        const int token =
+            center.addObserver("checkUpdate", &context, [&](const QVariantMap &) { ++calls; });
         center.removeObserver(token);
         center.post("checkUpdate");
         QCOMPARE(calls, 0);

@@ -9,7 +9,10 @@ using namespace kestrelkit;
 namespace fixture {
 // Raw-representable but not JSON-codable.
 enum class Shape { circle, square };
-inline QString toRaw(Shape s) { return s == Shape::circle ? QStringLiteral("circle") : QStringLiteral("square"); }
+inline QString toRaw(Shape s)
+{
+    return s == Shape::circle ? QStringLiteral("circle") : QStringLiteral("square");
+}
 inline std::optional<Shape> fromRaw(const QString &raw, Shape *)
 {
     if (raw == QLatin1String("circle"))
@@ -32,11 +35,16 @@ class ObservableUserDefaultTest : public QObject {
     std::unique_ptr<DefaultsStore> m_store;
 
 private slots:
-    void init() { m_store = std::make_unique<DefaultsStore>(m_dir.filePath("d.json")); m_store->remove("flag"); }
+    void init()
+    {
+        m_store = std::make_unique<DefaultsStore>(m_dir.filePath("d.json"));
+        m_store->remove("flag");
+    }
 
     void jsonBoolReadsDefaultWhenUnusable_data()
     {
-        QTest::addColumn<int>("kind"); // 0 missing, 1 data not JSON, 2 plain bool, 3 JSON of other type
+        QTest::addColumn<int>(
+            "kind"); // 0 missing, 1 data not JSON, 2 plain bool, 3 JSON of other type
         QTest::newRow("missing") << 0;
         QTest::newRow("data that is not JSON") << 1;
         QTest::newRow("plain Boolean from another tool") << 2;
@@ -100,15 +108,15 @@ private slots:
         QFETCH(QJsonValue, stored);
         QFETCH(int, expected);
         m_store->setPlainValue("shape", stored);
-        ObservableUserDefault<fixture::Shape, DefaultsStorage::Raw> shape("shape", fixture::Shape::circle,
-                                                                          m_store.get());
+        ObservableUserDefault<fixture::Shape, DefaultsStorage::Raw> shape(
+            "shape", fixture::Shape::circle, m_store.get());
         QCOMPARE(int(shape.get()), expected);
     }
 
     void rawRepresentableStoresItsRawValue()
     {
-        ObservableUserDefault<fixture::Shape, DefaultsStorage::Raw> shape("shape", fixture::Shape::circle,
-                                                                          m_store.get());
+        ObservableUserDefault<fixture::Shape, DefaultsStorage::Raw> shape(
+            "shape", fixture::Shape::circle, m_store.get());
         shape.set(fixture::Shape::square);
         QCOMPARE(m_store->plainValue("shape"), std::optional<QJsonValue>(QJsonValue("square")));
     }

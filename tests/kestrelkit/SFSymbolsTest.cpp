@@ -44,8 +44,9 @@ void SFSymbolsTest::readsTheMapSorted()
 {
     QTemporaryDir dir;
     const SFSymbols symbols(writeMap(dir));
-    QCOMPARE(symbols.names(), (QStringList{QStringLiteral("123"), QStringLiteral("folder"),
-                                           QStringLiteral("help_outline"), QStringLiteral("push_pin")}));
+    QCOMPARE(symbols.names(),
+             (QStringList{QStringLiteral("123"), QStringLiteral("folder"),
+                          QStringLiteral("help_outline"), QStringLiteral("push_pin")}));
 }
 
 void SFSymbolsTest::glyphs_data()
@@ -53,11 +54,16 @@ void SFSymbolsTest::glyphs_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("resolved");
     QTest::addColumn<uint>("codepoint");
-    QTest::newRow("catalogue name") << "folder" << "folder" << 0xe2c7u;
-    QTest::newRow("stored alias") << "pin.fill" << "push_pin" << 0xf10du;
-    QTest::newRow("alias to a missing name") << "gear" << "" << uint(SFSymbols::kPlaceholderCodepoint);
-    QTest::newRow("unknown") << "no.such.symbol" << "" << uint(SFSymbols::kPlaceholderCodepoint);
-    QTest::newRow("empty") << "" << "" << uint(SFSymbols::kPlaceholderCodepoint);
+    QTest::newRow("catalogue name") << "folder"
+                                    << "folder" << 0xe2c7u;
+    QTest::newRow("stored alias") << "pin.fill"
+                                  << "push_pin" << 0xf10du;
+    QTest::newRow("alias to a missing name") << "gear"
+                                             << "" << uint(SFSymbols::kPlaceholderCodepoint);
+    QTest::newRow("unknown") << "no.such.symbol"
+                             << "" << uint(SFSymbols::kPlaceholderCodepoint);
+    QTest::newRow("empty") << ""
+                           << "" << uint(SFSymbols::kPlaceholderCodepoint);
 }
 
 void SFSymbolsTest::glyphs()
@@ -89,7 +95,8 @@ void SFSymbolsTest::everyAliasDrawsFromTheInstalledCatalogue()
     QVERIFY(std::is_sorted(symbols.names().begin(), symbols.names().end()));
     const auto &aliases = SFSymbols::aliases();
     for (auto it = aliases.begin(); it != aliases.end(); ++it)
-        QVERIFY2(!symbols.resolve(it.key()).isEmpty(), qPrintable(it.key() + QStringLiteral(" -> ") + it.value()));
+        QVERIFY2(!symbols.resolve(it.key()).isEmpty(),
+                 qPrintable(it.key() + QStringLiteral(" -> ") + it.value()));
 }
 
 QTEST_GUILESS_MAIN(SFSymbolsTest)

@@ -7,7 +7,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-
 using namespace kestrelkit;
 
 namespace {
@@ -51,7 +50,8 @@ private slots:
         write(folder + QStringLiteral("/a.log"), "alpha\n");
         write(folder + QStringLiteral("/sub/b.txt"), QByteArray(100000, 'b'));
         write(folder + QStringLiteral("/.hidden"), "h");
-        QVERIFY(QFile::link(m_dir.filePath(QStringLiteral("src")), folder + QStringLiteral("/loop")));
+        QVERIFY(
+            QFile::link(m_dir.filePath(QStringLiteral("src")), folder + QStringLiteral("/loop")));
         const QString temp = m_dir.filePath(QStringLiteral("tmp"));
         write(temp + QStringLiteral("/logs.zip"), "an older archive");
 
@@ -59,9 +59,10 @@ private slots:
         QVERIFY(r.ok());
         QCOMPARE(r.archivePath(), temp + QStringLiteral("/logs.zip"));
         const auto entries = zipEntries(r.archivePath());
-        QCOMPARE(entries.keys(), (QStringList{QStringLiteral("logs/"), QStringLiteral("logs/.hidden"),
-                                              QStringLiteral("logs/a.log"), QStringLiteral("logs/sub/"),
-                                              QStringLiteral("logs/sub/b.txt")}));
+        QCOMPARE(entries.keys(),
+                 (QStringList{QStringLiteral("logs/"), QStringLiteral("logs/.hidden"),
+                              QStringLiteral("logs/a.log"), QStringLiteral("logs/sub/"),
+                              QStringLiteral("logs/sub/b.txt")}));
         QCOMPARE(entries.value(QStringLiteral("logs/a.log")), QByteArray("alpha\n"));
         QCOMPARE(entries.value(QStringLiteral("logs/sub/b.txt")), QByteArray(100000, 'b'));
         // No staging files left behind.

@@ -110,10 +110,10 @@ private:
         while (i < t.size()) {
             const QString tok = t[i];
             if ((tok == u"\u221A" || tok == u"-") && i + 1 < t.size()) {
-                const bool unary = tok == u"\u221A"
-                                       ? !(i > 0 && t[i - 1] == u"0")
-                                       : (i == 0 || !(isNumber(t[i - 1]) || t[i - 1] == u")" ||
-                                                      t[i - 1] == u"-"));
+                const bool unary =
+                    tok == u"\u221A"
+                        ? !(i > 0 && t[i - 1] == u"0")
+                        : (i == 0 || !(isNumber(t[i - 1]) || t[i - 1] == u")" || t[i - 1] == u"-"));
                 if (unary) {
                     qsizetype end = i + 1;
                     if (t[end] == u"(" && (end = matchForward(t, end)) < 0)
@@ -214,7 +214,9 @@ private:
     std::optional<Decimal> apply(const QString &op, const Decimal &a, const Decimal &b)
     {
         const Decimal nan = velmora::decimalNaN();
-        const auto fin = [&](const Decimal &v) { return boost::multiprecision::isinf(v) ? nan : v; };
+        const auto fin = [&](const Decimal &v) {
+            return boost::multiprecision::isinf(v) ? nan : v;
+        };
         if (op == u"+")
             return fin(a + b);
         if (op == u"-")
@@ -227,7 +229,8 @@ private:
             if (b < 0)
                 return nan;
             const double root = std::sqrt(b.convert_to<double>());
-            return Decimal(QString::number(root, 'g', QLocale::FloatingPointShortest).toStdString());
+            return Decimal(
+                QString::number(root, 'g', QLocale::FloatingPointShortest).toStdString());
         }
         if (op == u"^") {
             const Decimal n = boost::multiprecision::trunc(b);
@@ -282,81 +285,148 @@ void CalculatorTest::evaluate_data()
     QTest::addColumn<QString>("expected"); // the result's text; empty: none
 
     // The examples.
-    QTest::newRow("precedence") << "2 + 3 * 4" << "14";
-    QTest::newRow("brackets") << "(2+3)*4" << "20";
-    QTest::newRow("leading negation") << "-5+2" << "-3";
-    QTest::newRow("negation after operator") << "2*-3" << "-6";
-    QTest::newRow("square root") << "\u221A16" << "4";
-    QTest::newRow("power of root") << "2^\u221A16" << "16";
-    QTest::newRow("per cent") << "50%" << "0.5";
-    QTest::newRow("per cent of product") << "200*10%" << "20";
-    QTest::newRow("bracket kinds mix") << "[1+2]*{3+4}" << "21";
+    QTest::newRow("precedence") << "2 + 3 * 4"
+                                << "14";
+    QTest::newRow("brackets") << "(2+3)*4"
+                              << "20";
+    QTest::newRow("leading negation") << "-5+2"
+                                      << "-3";
+    QTest::newRow("negation after operator") << "2*-3"
+                                             << "-6";
+    QTest::newRow("square root") << "\u221A16"
+                                 << "4";
+    QTest::newRow("power of root") << "2^\u221A16"
+                                   << "16";
+    QTest::newRow("per cent") << "50%"
+                              << "0.5";
+    QTest::newRow("per cent of product") << "200*10%"
+                                         << "20";
+    QTest::newRow("bracket kinds mix") << "[1+2]*{3+4}"
+                                       << "21";
 
     // The edge cases.
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("only spaces") << "   \t " << "";
-    QTest::newRow("single number") << "5" << "5";
-    QTest::newRow("leading dot") << ".5" << "0.5";
-    QTest::newRow("two dots") << "1.2.3" << "";
-    QTest::newRow("lone dot") << "." << "";
-    QTest::newRow("one-token group") << "(5)" << "";
-    QTest::newRow("group") << "(1+2)" << "3";
-    QTest::newRow("double group") << "((1+2))" << "3";
-    QTest::newRow("number before bracket") << "2(3)" << "";
-    QTest::newRow("number after bracket") << "(1+2)3" << "";
-    QTest::newRow("two operators") << "5--3" << "";
-    QTest::newRow("negation after bracket") << "5-(-3)" << "8";
-    QTest::newRow("exponent truncated") << "2^3.7" << "8";
-    QTest::newRow("division by zero") << "1/0" << "NaN";
-    QTest::newRow("root alone") << "\u221A" << "";
-    QTest::newRow("per cent first") << "%5" << "";
-    QTest::newRow("inner spaces") << "1 2 + 3" << "15";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("only spaces") << "   \t "
+                                 << "";
+    QTest::newRow("single number") << "5"
+                                   << "5";
+    QTest::newRow("leading dot") << ".5"
+                                 << "0.5";
+    QTest::newRow("two dots") << "1.2.3"
+                              << "";
+    QTest::newRow("lone dot") << "."
+                              << "";
+    QTest::newRow("one-token group") << "(5)"
+                                     << "";
+    QTest::newRow("group") << "(1+2)"
+                           << "3";
+    QTest::newRow("double group") << "((1+2))"
+                                  << "3";
+    QTest::newRow("number before bracket") << "2(3)"
+                                           << "";
+    QTest::newRow("number after bracket") << "(1+2)3"
+                                          << "";
+    QTest::newRow("two operators") << "5--3"
+                                   << "";
+    QTest::newRow("negation after bracket") << "5-(-3)"
+                                            << "8";
+    QTest::newRow("exponent truncated") << "2^3.7"
+                                        << "8";
+    QTest::newRow("division by zero") << "1/0"
+                                      << "NaN";
+    QTest::newRow("root alone") << "\u221A"
+                                << "";
+    QTest::newRow("per cent first") << "%5"
+                                    << "";
+    QTest::newRow("inner spaces") << "1 2 + 3"
+                                  << "15";
 
     // Grouping and the rewrites.
-    QTest::newRow("power left to right") << "2^3^2" << "64";
-    QTest::newRow("division left to right") << "8/4/2" << "1";
-    QTest::newRow("subtraction left to right") << "10-4-3" << "3";
-    QTest::newRow("trailing dot") << "5." << "5";
-    QTest::newRow("root of group") << "\u221A(9+7)" << "4";
-    QTest::newRow("root after zero") << "0\u221A16" << "4";
-    QTest::newRow("root after number") << "3\u221A16" << "";
-    QTest::newRow("negated group") << "-(2+3)*2" << "-10";
-    QTest::newRow("per cent of group") << "(10+40)%" << "0.5";
-    QTest::newRow("double per cent") << "50%%" << "0.005";
-    QTest::newRow("negative exponent") << "2^-2" << "0.25";
-    QTest::newRow("zero to the zero") << "0^0" << "1";
-    QTest::newRow("zero to a negative power") << "0^-1" << "NaN";
-    QTest::newRow("root of negative") << "\u221A(0-4)" << "NaN";
-    QTest::newRow("root through double") << "\u221A2" << "1.4142135623730951";
-    QTest::newRow("third") << "1/3" << "0.33333333333333333333333333333333333333";
-    QTest::newRow("decimal sum exact") << "0.1+0.2" << "0.3";
-    QTest::newRow("large as exponent form") << "10^40" << "1e+40";
-    QTest::newRow("negative zero prints as zero") << "0*-3" << "0";
-    QTest::newRow("two groups without operator") << "(1+2)(3+4)" << "";
-    QTest::newRow("letters") << "2+x" << "";
-    QTest::newRow("equals sign") << "2+3=" << "";
-    QTest::newRow("comma") << "1,5+1" << "";
-    QTest::newRow("line break") << "1+\n2" << "";
-    QTest::newRow("tab removed") << "1\t+\t2" << "3";
-    QTest::newRow("no-break space removed") << "1\u00A0+ 2" << "3";
-    QTest::newRow("unclosed bracket") << "(1+2" << "";
-    QTest::newRow("unopened bracket") << "1+2)" << "";
-    QTest::newRow("unclosed negated bracket") << "-(1+2" << "";
-    QTest::newRow("operator before close") << "(1+)" << "";
+    QTest::newRow("power left to right") << "2^3^2"
+                                         << "64";
+    QTest::newRow("division left to right") << "8/4/2"
+                                            << "1";
+    QTest::newRow("subtraction left to right") << "10-4-3"
+                                               << "3";
+    QTest::newRow("trailing dot") << "5."
+                                  << "5";
+    QTest::newRow("root of group") << "\u221A(9+7)"
+                                   << "4";
+    QTest::newRow("root after zero") << "0\u221A16"
+                                     << "4";
+    QTest::newRow("root after number") << "3\u221A16"
+                                       << "";
+    QTest::newRow("negated group") << "-(2+3)*2"
+                                   << "-10";
+    QTest::newRow("per cent of group") << "(10+40)%"
+                                       << "0.5";
+    QTest::newRow("double per cent") << "50%%"
+                                     << "0.005";
+    QTest::newRow("negative exponent") << "2^-2"
+                                       << "0.25";
+    QTest::newRow("zero to the zero") << "0^0"
+                                      << "1";
+    QTest::newRow("zero to a negative power") << "0^-1"
+                                              << "NaN";
+    QTest::newRow("root of negative") << "\u221A(0-4)"
+                                      << "NaN";
+    QTest::newRow("root through double") << "\u221A2"
+                                         << "1.4142135623730951";
+    QTest::newRow("third") << "1/3"
+                           << "0.33333333333333333333333333333333333333";
+    QTest::newRow("decimal sum exact") << "0.1+0.2"
+                                       << "0.3";
+    QTest::newRow("large as exponent form") << "10^40"
+                                            << "1e+40";
+    QTest::newRow("negative zero prints as zero") << "0*-3"
+                                                  << "0";
+    QTest::newRow("two groups without operator") << "(1+2)(3+4)"
+                                                 << "";
+    QTest::newRow("letters") << "2+x"
+                             << "";
+    QTest::newRow("equals sign") << "2+3="
+                                 << "";
+    QTest::newRow("comma") << "1,5+1"
+                           << "";
+    QTest::newRow("line break") << "1+\n2"
+                                << "";
+    QTest::newRow("tab removed") << "1\t+\t2"
+                                 << "3";
+    QTest::newRow("no-break space removed") << "1\u00A0+ 2"
+                                            << "3";
+    QTest::newRow("unclosed bracket") << "(1+2"
+                                      << "";
+    QTest::newRow("unopened bracket") << "1+2)"
+                                      << "";
+    QTest::newRow("unclosed negated bracket") << "-(1+2"
+                                              << "";
+    QTest::newRow("operator before close") << "(1+)"
+                                           << "";
 
     // Mended: a ")" before its "(" once passed because the depth only had to end at 0.
-    QTest::newRow("close before open") << "1+2)+(3+4" << "";
+    QTest::newRow("close before open") << "1+2)+(3+4"
+                                       << "";
 
     // Mended: overflow is NaN at once, however large the exponent.
-    QTest::newRow("huge exponent") << "9^99999999" << "NaN";
-    QTest::newRow("huge negative exponent") << "9^-99999999" << "0";
-    QTest::newRow("exponent past 2^62") << "2^99999999999999999999" << "NaN";
-    QTest::newRow("one to a huge power") << "1^99999999999999999999" << "1";
-    QTest::newRow("minus one to an odd huge power") << "(0-1)^99999999999999999999" << "-1";
-    QTest::newRow("minus one to an even huge power") << "(0-1)^99999999999999999998" << "1";
-    QTest::newRow("fraction to a huge power") << "0.5^99999999999999999999" << "0";
-    QTest::newRow("product overflow") << "(10^60000000)*(10^60000000)" << "NaN";
-    QTest::newRow("root beyond double range") << "\u221A(10^400)" << "1e+200";
+    QTest::newRow("huge exponent") << "9^99999999"
+                                   << "NaN";
+    QTest::newRow("huge negative exponent") << "9^-99999999"
+                                            << "0";
+    QTest::newRow("exponent past 2^62") << "2^99999999999999999999"
+                                        << "NaN";
+    QTest::newRow("one to a huge power") << "1^99999999999999999999"
+                                         << "1";
+    QTest::newRow("minus one to an odd huge power") << "(0-1)^99999999999999999999"
+                                                    << "-1";
+    QTest::newRow("minus one to an even huge power") << "(0-1)^99999999999999999998"
+                                                     << "1";
+    QTest::newRow("fraction to a huge power") << "0.5^99999999999999999999"
+                                              << "0";
+    QTest::newRow("product overflow") << "(10^60000000)*(10^60000000)"
+                                      << "NaN";
+    QTest::newRow("root beyond double range") << "\u221A(10^400)"
+                                              << "1e+200";
 }
 
 void CalculatorTest::evaluate()
@@ -389,13 +459,12 @@ void CalculatorTest::hugeInputStaysBounded_data()
     QTest::newRow("100000 unclosed brackets") << QString(n, u'(') + QStringLiteral("1+2") << "";
     QTest::newRow("100000 negations of groups")
         << QStringLiteral("-(").repeated(n) + QStringLiteral("1+1") + QString(n, u')') << "2";
-    QTest::newRow("100000 square roots")
-        << QString(n, QChar(0x221A)) + QStringLiteral("16") << "";
+    QTest::newRow("100000 square roots") << QString(n, QChar(0x221A)) + QStringLiteral("16") << "";
     QTest::newRow("50000 sums") << QStringLiteral("1+").repeated(50000) + QStringLiteral("1")
                                 << "50001";
     QTest::newRow("50000 per cents") << QStringLiteral("1") + QString(50000, u'%') << "1e-100000";
-    QTest::newRow("100000-digit number") << QString(100000, u'9') + QStringLiteral("+1")
-                                         << "1e+100000";
+    QTest::newRow("100000-digit number")
+        << QString(100000, u'9') + QStringLiteral("+1") << "1e+100000";
 }
 
 // Each of these once either recursed 100,000 frames deep or walked the list on every

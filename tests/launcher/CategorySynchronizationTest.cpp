@@ -49,8 +49,10 @@ void CategorySynchronizationTest::gamesExampleAndItsRepeat()
 {
     LauncherFixture f;
     const MDSearchItemList results{
-        item(QStringLiteral("Chess"), QStringLiteral("org.chess"), QStringLiteral("/a/Chess.app"), StoreCategory::games),
-        item(QStringLiteral("Go"), QStringLiteral("org.go"), QStringLiteral("/a/Go.app"), StoreCategory::games),
+        item(QStringLiteral("Chess"), QStringLiteral("org.chess"), QStringLiteral("/a/Chess.app"),
+             StoreCategory::games),
+        item(QStringLiteral("Go"), QStringLiteral("org.go"), QStringLiteral("/a/Go.app"),
+             StoreCategory::games),
         item(QStringLiteral("Tool"), QStringLiteral("org.tool"), QStringLiteral("/a/Tool.app")),
     };
     f.model->discoverServiceDidUpdate(results);
@@ -79,8 +81,10 @@ void CategorySynchronizationTest::gamesExampleAndItsRepeat()
     QVERIFY(games);
     QCOMPARE(games->sortOrder(), 1);
     QCOMPARE(games->reservedType(), std::nullopt);
-    QCOMPARE(contentTitles(*f.model), (QStringList{QStringLiteral("Games"), QStringLiteral("Not Categorized")}));
-    QCOMPARE(f.namesOf(f.model->appsOf(games)), (QStringList{QStringLiteral("Chess"), QStringLiteral("Go")}));
+    QCOMPARE(contentTitles(*f.model),
+             (QStringList{QStringLiteral("Games"), QStringLiteral("Not Categorized")}));
+    QCOMPARE(f.namesOf(f.model->appsOf(games)),
+             (QStringList{QStringLiteral("Chess"), QStringLiteral("Go")}));
     QCOMPARE(f.namesOf(f.model->appsOf(reserved(*f.store, ReservedType::notCategorized))),
              QStringList{QStringLiteral("Tool")});
     QCOMPARE(f.model->sortedCategories().size(), 2);
@@ -94,7 +98,8 @@ void CategorySynchronizationTest::gamesExampleAndItsRepeat()
     f.settle();
     QCOMPARE(f.store->allCategories().size(), categories);
     QCOMPARE(f.store->allAppRecords().size(), records);
-    QCOMPARE(contentTitles(*f.model), (QStringList{QStringLiteral("Games"), QStringLiteral("Not Categorized")}));
+    QCOMPARE(contentTitles(*f.model),
+             (QStringList{QStringLiteral("Games"), QStringLiteral("Not Categorized")}));
     QCOMPARE(f.model->appsOf(games).size(), 2);
     QVERIFY(f.output.isEmpty());
 }
@@ -103,10 +108,13 @@ void CategorySynchronizationTest::movedBundleGetsASecondRecord()
 {
     LauncherFixture f;
     Category *work = f.category(QStringLiteral("Work"), 1);
-    AppRecord *old = f.context().insertAppRecord(
-        {QStringLiteral("Editor"), QStringLiteral("org.editor"), QStringLiteral("/old/Editor.app"), work, {}});
-    f.model->discoverServiceDidUpdate(
-        {item(QStringLiteral("Editor"), QStringLiteral("org.editor"), QStringLiteral("/new/Editor.app"))});
+    AppRecord *old = f.context().insertAppRecord({QStringLiteral("Editor"),
+                                                  QStringLiteral("org.editor"),
+                                                  QStringLiteral("/old/Editor.app"),
+                                                  work,
+                                                  {}});
+    f.model->discoverServiceDidUpdate({item(QStringLiteral("Editor"), QStringLiteral("org.editor"),
+                                            QStringLiteral("/new/Editor.app"))});
     f.settle();
 
     QCOMPARE(f.store->allAppRecords().size(), 2);
@@ -128,8 +136,10 @@ void CategorySynchronizationTest::missingStoreTitleIsError()
     };
     LauncherFixture f({}, std::move(extra));
     f.model->discoverServiceDidUpdate(
-        {item(QStringLiteral("Sky"), QStringLiteral("org.sky"), QStringLiteral("/a/Sky.app"), StoreCategory::weather),
-         item(QStringLiteral("Rain"), QStringLiteral("org.rain"), QStringLiteral("/a/Rain.app"), StoreCategory::weather)});
+        {item(QStringLiteral("Sky"), QStringLiteral("org.sky"), QStringLiteral("/a/Sky.app"),
+              StoreCategory::weather),
+         item(QStringLiteral("Rain"), QStringLiteral("org.rain"), QStringLiteral("/a/Rain.app"),
+              StoreCategory::weather)});
     f.settle();
     Category *error = f.store->categoryWithTitle(QStringLiteral("Error"));
     QVERIFY(error);
@@ -157,15 +167,17 @@ void CategorySynchronizationTest::launchpadMode()
 
     // Two folders, Work and Games, plus one application outside any folder.
     auto launchpad = LaunchpadDatabase::fromRows(
-        {{10, QStringLiteral("org.mail")}, {11, QStringLiteral("org.chess")}, {12, QStringLiteral("org.loose")}},
+        {{10, QStringLiteral("org.mail")},
+         {11, QStringLiteral("org.chess")},
+         {12, QStringLiteral("org.loose")}},
         {{1, 2, std::nullopt}, {2, 2, std::nullopt}, {10, 4, 1}, {11, 4, 2}, {12, 4, std::nullopt}},
         {{1, QStringLiteral("Work")}, {2, QStringLiteral("Games")}});
     QVERIFY(launchpad->launchpadData().size() >= 2);
     LauncherFixture f(std::move(launchpad));
     Category *existing = workExists ? f.category(QStringLiteral("Work"), 4) : nullptr;
 
-    f.model->discoverServiceDidUpdate(
-        {item(QStringLiteral("App"), bundleID, QStringLiteral("/a/App.app"), StoreCategory::games)});
+    f.model->discoverServiceDidUpdate({item(QStringLiteral("App"), bundleID,
+                                            QStringLiteral("/a/App.app"), StoreCategory::games)});
     f.settle();
     AppRecord *record = f.store->appRecord(QStringLiteral("/a/App.app"));
     QVERIFY(record);
@@ -189,9 +201,12 @@ void CategorySynchronizationTest::newCategoriesFollowTheLargestOrder()
     f.category(QStringLiteral("Pinned"), -1, ReservedType::pinned);
     f.category(QStringLiteral("Hidden"), kMax, ReservedType::hidden);
     f.model->discoverServiceDidUpdate({
-        item(QStringLiteral("Paint"), QStringLiteral("org.paint"), QStringLiteral("/a/Paint.app"), StoreCategory::graphics_design),
-        item(QStringLiteral("Chess"), QStringLiteral("org.chess"), QStringLiteral("/a/Chess.app"), StoreCategory::games),
-        item(QStringLiteral("Draw"), QStringLiteral("org.draw"), QStringLiteral("/a/Draw.app"), StoreCategory::graphics_design),
+        item(QStringLiteral("Paint"), QStringLiteral("org.paint"), QStringLiteral("/a/Paint.app"),
+             StoreCategory::graphics_design),
+        item(QStringLiteral("Chess"), QStringLiteral("org.chess"), QStringLiteral("/a/Chess.app"),
+             StoreCategory::games),
+        item(QStringLiteral("Draw"), QStringLiteral("org.draw"), QStringLiteral("/a/Draw.app"),
+             StoreCategory::graphics_design),
     });
     f.settle();
     const Category *graphics = f.store->appRecord(QStringLiteral("/a/Paint.app"))->category();
@@ -211,10 +226,13 @@ void CategorySynchronizationTest::storedApplicationNeverMoves()
 {
     LauncherFixture f;
     Category *hidden = f.category(QStringLiteral("Hidden"), kMax, ReservedType::hidden);
-    AppRecord *record = f.context().insertAppRecord(
-        {QStringLiteral("Old Name"), QStringLiteral("org.old"), QStringLiteral("/a/Chess.app"), hidden, {}});
-    f.model->discoverServiceDidUpdate(
-        {item(QStringLiteral("Chess"), QStringLiteral("org.chess"), QStringLiteral("/a/Chess.app"), StoreCategory::games)});
+    AppRecord *record = f.context().insertAppRecord({QStringLiteral("Old Name"),
+                                                     QStringLiteral("org.old"),
+                                                     QStringLiteral("/a/Chess.app"),
+                                                     hidden,
+                                                     {}});
+    f.model->discoverServiceDidUpdate({item(QStringLiteral("Chess"), QStringLiteral("org.chess"),
+                                            QStringLiteral("/a/Chess.app"), StoreCategory::games)});
     f.settle();
     QCOMPARE(record->category(), hidden);
     QCOMPARE(record->displayName(), QStringLiteral("Old Name"));
@@ -238,7 +256,8 @@ void CategorySynchronizationTest::emptyResultSetsErrorAndStillEnsuresReserved()
     QVERIFY(f.model->virtualGrid().isEmpty());
 
     // Nothing was applied, so the next list is applied at once too.
-    f.model->discoverServiceDidUpdate({item(QStringLiteral("Tool"), QStringLiteral("org.tool"), QStringLiteral("/a/Tool.app"))});
+    f.model->discoverServiceDidUpdate(
+        {item(QStringLiteral("Tool"), QStringLiteral("org.tool"), QStringLiteral("/a/Tool.app"))});
     f.settle();
     QCOMPARE(f.model->launcherContent().size(), 1);
     QCOMPARE(f.model->spotlightError(), true); // never cleared
@@ -252,8 +271,10 @@ void CategorySynchronizationTest::handsEveryStoredRankStateToTheRanking()
     used.numberOfVisits = 4;
     used.visitNumber = 9;
     used.rank = 0;
-    f.context().insertAppRecord({QStringLiteral("Gone"), QStringLiteral("org.gone"), QStringLiteral("/a/Gone.app"), work, used});
-    f.model->discoverServiceDidUpdate({item(QStringLiteral("Tool"), QStringLiteral("org.tool"), QStringLiteral("/a/Tool.app"))});
+    f.context().insertAppRecord({QStringLiteral("Gone"), QStringLiteral("org.gone"),
+                                 QStringLiteral("/a/Gone.app"), work, used});
+    f.model->discoverServiceDidUpdate(
+        {item(QStringLiteral("Tool"), QStringLiteral("org.tool"), QStringLiteral("/a/Tool.app"))});
     f.settle();
 
     auto future = f.rank->items();
@@ -267,7 +288,8 @@ void CategorySynchronizationTest::handsEveryStoredRankStateToTheRanking()
 void CategorySynchronizationTest::saveStartsOnePassAndTheChainComesToRest()
 {
     LauncherFixture f;
-    f.model->discoverServiceDidUpdate({item(QStringLiteral("Tool"), QStringLiteral("org.tool"), QStringLiteral("/a/Tool.app"))});
+    f.model->discoverServiceDidUpdate(
+        {item(QStringLiteral("Tool"), QStringLiteral("org.tool"), QStringLiteral("/a/Tool.app"))});
     f.settle();
     QSignalSpy passes(f.model.get(), &LauncherViewObject::synchronizationFinished);
 
@@ -291,8 +313,10 @@ void CategorySynchronizationTest::saveStartsOnePassAndTheChainComesToRest()
     QCOMPARE(contentTitles(*f.model), QStringList{QStringLiteral("Pinned")});
 
     // Not a file URL, or an unknown path: nothing happens.
-    f.model->addApp(QUrl(QStringLiteral("https://example.org/a/Tool.app")), reserved(*f.store, ReservedType::hidden));
-    f.model->addApp(QUrl::fromLocalFile(QStringLiteral("/a/Unknown.app")), reserved(*f.store, ReservedType::hidden));
+    f.model->addApp(QUrl(QStringLiteral("https://example.org/a/Tool.app")),
+                    reserved(*f.store, ReservedType::hidden));
+    f.model->addApp(QUrl::fromLocalFile(QStringLiteral("/a/Unknown.app")),
+                    reserved(*f.store, ReservedType::hidden));
     QCOMPARE(tool->category(), pinned);
     QVERIFY(!f.model->updating());
 }
@@ -300,8 +324,10 @@ void CategorySynchronizationTest::saveStartsOnePassAndTheChainComesToRest()
 void CategorySynchronizationTest::pendingResultsWaitForTheKeyWindow()
 {
     LauncherFixture f;
-    const auto tool = item(QStringLiteral("Tool"), QStringLiteral("org.tool"), QStringLiteral("/a/Tool.app"));
-    const auto chess = item(QStringLiteral("Chess"), QStringLiteral("org.chess"), QStringLiteral("/a/Chess.app"), StoreCategory::games);
+    const auto tool =
+        item(QStringLiteral("Tool"), QStringLiteral("org.tool"), QStringLiteral("/a/Tool.app"));
+    const auto chess = item(QStringLiteral("Chess"), QStringLiteral("org.chess"),
+                            QStringLiteral("/a/Chess.app"), StoreCategory::games);
     f.model->discoverServiceDidUpdate({tool});
     f.settle();
 
@@ -325,7 +351,8 @@ void CategorySynchronizationTest::pendingResultsWaitForTheKeyWindow()
 void CategorySynchronizationTest::unchangedRankStateWritesNothing()
 {
     LauncherFixture f;
-    f.model->discoverServiceDidUpdate({item(QStringLiteral("Tool"), QStringLiteral("org.tool"), QStringLiteral("/a/Tool.app"))});
+    f.model->discoverServiceDidUpdate(
+        {item(QStringLiteral("Tool"), QStringLiteral("org.tool"), QStringLiteral("/a/Tool.app"))});
     f.settle();
     AppRecord *tool = f.store->appRecord(QStringLiteral("/a/Tool.app"));
     QSignalSpy saved(f.store.get(), &DataModel::didSave);

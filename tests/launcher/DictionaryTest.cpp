@@ -35,17 +35,29 @@ void DictionaryTest::definition_data()
     QTest::addColumn<QString>("term");
     QTest::addColumn<QString>("expected"); // a line the definition holds; empty: none
 
-    QTest::newRow("noun and verb") << "launch" << "1. launch -- (a motorboat with an open deck or a half deck)";
-    QTest::newRow("verb part") << "launch" << "verb";
-    QTest::newRow("usage counts dropped") << "launch" << "2. launch -- (propel with force; \"launch the space shuttle\"; \"Launch a ship\")";
-    QTest::newRow("capitalised") << "Safari" << "1. campaign, hunting expedition, safari -- (an overland journey by hunters (especially in Africa))";
-    QTest::newRow("collocation") << "ice cream" << "noun";
-    QTest::newRow("inflected") << "ran" << "verb";
-    QTest::newRow("unknown") << "xyzzyq" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("noun and verb") << "launch"
+                                   << "1. launch -- (a motorboat with an open deck or a half deck)";
+    QTest::newRow("verb part") << "launch"
+                               << "verb";
+    QTest::newRow("usage counts dropped")
+        << "launch"
+        << "2. launch -- (propel with force; \"launch the space shuttle\"; \"Launch a ship\")";
+    QTest::newRow("capitalised") << "Safari"
+                                 << "1. campaign, hunting expedition, safari -- (an overland "
+                                    "journey by hunters (especially in Africa))";
+    QTest::newRow("collocation") << "ice cream"
+                                 << "noun";
+    QTest::newRow("inflected") << "ran"
+                               << "verb";
+    QTest::newRow("unknown") << "xyzzyq"
+                             << "";
+    QTest::newRow("empty") << ""
+                           << "";
     QTest::newRow("over-long") << QString(5000, u'a') << "";
-    QTest::newRow("control character") << "lau\x01nch" << "";
-    QTest::newRow("non-Latin") << "\u0434\u043e\u043c" << "";
+    QTest::newRow("control character") << "lau\x01nch"
+                                       << "";
+    QTest::newRow("non-Latin") << "\u0434\u043e\u043c"
+                               << "";
 }
 
 void DictionaryTest::definition()

@@ -33,10 +33,12 @@ struct Launcher {
             content[0].apps.append(f.app(QString::fromUtf8(name), first));
         content[1].apps.append(f.app(QStringLiteral("Notes"), second));
         f.model->setLauncherContent(content);
-        f.model->setTotalWidth(400); // 3 columns: [First] / Mail Maps Music / Broken _ _ / [Second] / Notes _ _
+        f.model->setTotalWidth(
+            400); // 3 columns: [First] / Mail Maps Music / Broken _ _ / [Second] / Notes _ _
         QCoreApplication::processEvents();
         f.model->setAnalyticsSignal([this](const QString &name, const QVariantMap &parameters) {
-            signals_.append(name + QLatin1Char(':') + parameters.value(QStringLiteral("by")).toString());
+            signals_.append(name + QLatin1Char(':') +
+                            parameters.value(QStringLiteral("by")).toString());
             QCOMPARE(parameters.size(), 1);
         });
     }
@@ -59,7 +61,8 @@ struct Launcher {
 
     int visitsOf(const QString &name)
     {
-        auto future = f.rank->stateForItem(QStringLiteral("/apps/") + name + QStringLiteral(".desktop"));
+        auto future =
+            f.rank->stateForItem(QStringLiteral("/apps/") + name + QStringLiteral(".desktop"));
         await(future);
         return int(future.result().numberOfVisits);
     }
@@ -146,9 +149,12 @@ void LaunchSequenceTest::commandNumber_data()
 
     QTest::newRow("third tile of the first category") << "" << true << "3" << pathOf("Music");
     QTest::newRow("fourth") << "" << true << "4" << pathOf("Broken");
-    QTest::newRow("no tile has 5") << "" << true << "5" << "";
-    QTest::newRow("not a digit") << "" << true << "x" << "";
-    QTest::newRow("numbers hidden") << "" << false << "1" << "";
+    QTest::newRow("no tile has 5") << "" << true << "5"
+                                   << "";
+    QTest::newRow("not a digit") << "" << true << "x"
+                                 << "";
+    QTest::newRow("numbers hidden") << "" << false << "1"
+                                    << "";
     QTest::newRow("search grid") << "m" << true << "2" << pathOf("Maps");
 }
 

@@ -51,8 +51,7 @@ public:
 };
 
 // Waits on the main loop until the future is done (reports queued before it are delivered).
-template <typename T>
-void await(const QFuture<T> &future)
+template <typename T> void await(const QFuture<T> &future)
 {
     QFutureWatcher<T> watcher;
     QSignalSpy finished(&watcher, &QFutureWatcherBase::finished);
@@ -66,14 +65,16 @@ public:
                              LauncherEnvironment extra = {})
     {
         QVERIFY(dir.isValid());
-        defaults = std::make_unique<kestrelkit::DefaultsStore>(dir.filePath(QStringLiteral("defaults.json")));
+        defaults = std::make_unique<kestrelkit::DefaultsStore>(
+            dir.filePath(QStringLiteral("defaults.json")));
         DataModel::OpenError error;
         store = DataModel::open(dir.filePath(QStringLiteral("Velmora/Velmora.sqlite")), &error);
         QVERIFY2(store, qPrintable(error.message));
         rank = std::make_unique<AccessRank>(
             ListStability::medium, 1000,
             AccessRankModel::Environment{defaults.get(), std::make_shared<ManualClock>(1.7e9)});
-        this->launchpad = launchpad ? std::move(launchpad) : LaunchpadDatabase::fromRows({}, {}, {});
+        this->launchpad =
+            launchpad ? std::move(launchpad) : LaunchpadDatabase::fromRows({}, {}, {});
         LauncherEnvironment environment = std::move(extra);
         environment.store = store.get();
         environment.accessRank = rank.get();
@@ -117,9 +118,15 @@ public:
 
     AppRecord *app(const QString &name, Category *category, const QString &bundleID = {}) const
     {
-        const QString bundle = bundleID.isEmpty() ? QStringLiteral("org.test.") + QString(name).remove(QLatin1Char(' ')) : bundleID;
+        const QString bundle = bundleID.isEmpty() ? QStringLiteral("org.test.") +
+                                                        QString(name).remove(QLatin1Char(' '))
+                                                  : bundleID;
         return context().insertAppRecord(
-            {name, bundle, QStringLiteral("/apps/") + name + QStringLiteral(".desktop"), category, {}});
+            {name,
+             bundle,
+             QStringLiteral("/apps/") + name + QStringLiteral(".desktop"),
+             category,
+             {}});
     }
 
     QStringList titlesOf(const QList<Category *> &categories) const

@@ -37,13 +37,15 @@ struct Library {
         tools = f.category(QStringLiteral("Tools"), 4);
         hidden = f.category(QStringLiteral("Hidden"), std::numeric_limits<std::int64_t>::max() - 1,
                             ReservedType::hidden);
-        notCategorized = f.category(QStringLiteral("Not Categorized"),
-                                    std::numeric_limits<std::int64_t>::max(), ReservedType::notCategorized);
-        LauncherContent content{{pinned, {f.app(QStringLiteral("p1"), pinned), f.app(QStringLiteral("p2"), pinned)}},
-                                {games, {}},
-                                {tools, {f.app(QStringLiteral("t1"), tools)}},
-                                {hidden, {f.app(QStringLiteral("h1"), hidden)}},
-                                {notCategorized, {f.app(QStringLiteral("n1"), notCategorized)}}};
+        notCategorized =
+            f.category(QStringLiteral("Not Categorized"), std::numeric_limits<std::int64_t>::max(),
+                       ReservedType::notCategorized);
+        LauncherContent content{
+            {pinned, {f.app(QStringLiteral("p1"), pinned), f.app(QStringLiteral("p2"), pinned)}},
+            {games, {}},
+            {tools, {f.app(QStringLiteral("t1"), tools)}},
+            {hidden, {f.app(QStringLiteral("h1"), hidden)}},
+            {notCategorized, {f.app(QStringLiteral("n1"), notCategorized)}}};
         for (int i = 1; i <= 3; ++i)
             content[1].apps.append(f.app(QStringLiteral("g%1").arg(i), games));
         f.model->setLauncherContent(content);
@@ -110,8 +112,10 @@ void LauncherScreenTest::categoryListOffersNonEmptyVisibleCategories()
     f.model->rebuildCategoryLists();
     LauncherScreen screen(*f.model);
     QCOMPARE(labels(screen.categoryListEntries()),
-             (QStringList{QStringLiteral("All ") + kOption + u'1', QStringLiteral("Pinned ") + kOption + u'2',
-                          QStringLiteral("Games ") + kOption + u'3', QStringLiteral("Tools ") + kOption + u'4',
+             (QStringList{QStringLiteral("All ") + kOption + u'1',
+                          QStringLiteral("Pinned ") + kOption + u'2',
+                          QStringLiteral("Games ") + kOption + u'3',
+                          QStringLiteral("Tools ") + kOption + u'4',
                           QStringLiteral("Not Categorized ") + kOption + u'5'}));
     QVERIFY(screen.categoryListEntries().first().toMap().value(QStringLiteral("chosen")).toBool());
 }
@@ -168,7 +172,8 @@ void LauncherScreenTest::optionDigits()
     QCoreApplication::processEvents();
 
     const QString expected = focused == QLatin1String("-") ? QStringLiteral("Tools") : focused;
-    QCOMPARE(f.model->focusedCategory() ? f.model->focusedCategory()->title() : QString(), expected);
+    QCOMPARE(f.model->focusedCategory() ? f.model->focusedCategory()->title() : QString(),
+             expected);
     QCOMPARE(scrolls.size(), focused == QLatin1String("-") ? 0 : 1);
     QCOMPARE(screen.categoryListShown(), presented || !expected.isEmpty());
 }
@@ -289,11 +294,21 @@ void LauncherScreenTest::appActions_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("category");
 
-    QTest::newRow("pin from a user category") << "t1" << "pin" << "Pinned";
-    QTest::newRow("unpin goes to Not Categorized") << "p1" << "pin" << "Not Categorized";
-    QTest::newRow("hide from Pinned") << "p1" << "hide" << "Hidden";
-    QTest::newRow("unhide goes to Not Categorized") << "h1" << "hide" << "Not Categorized";
-    QTest::newRow("picker moves") << "n1" << "Games" << "Games";
+    QTest::newRow("pin from a user category") << "t1"
+                                              << "pin"
+                                              << "Pinned";
+    QTest::newRow("unpin goes to Not Categorized") << "p1"
+                                                   << "pin"
+                                                   << "Not Categorized";
+    QTest::newRow("hide from Pinned") << "p1"
+                                      << "hide"
+                                      << "Hidden";
+    QTest::newRow("unhide goes to Not Categorized") << "h1"
+                                                    << "hide"
+                                                    << "Not Categorized";
+    QTest::newRow("picker moves") << "n1"
+                                  << "Games"
+                                  << "Games";
 }
 
 void LauncherScreenTest::appActions()
@@ -344,8 +359,9 @@ void LauncherScreenTest::newCategoryTakesTheNextSortOrder()
     QFETCH(int, expected);
     LauncherFixture f;
     QObject::disconnect(f.store.get(), &DataModel::didSave, f.model.get(), nullptr);
-    Category *notCategorized = f.category(QStringLiteral("Not Categorized"),
-                                          std::numeric_limits<std::int64_t>::max(), ReservedType::notCategorized);
+    Category *notCategorized =
+        f.category(QStringLiteral("Not Categorized"), std::numeric_limits<std::int64_t>::max(),
+                   ReservedType::notCategorized);
     LauncherContent content{{notCategorized, {f.app(QStringLiteral("x"), notCategorized)}}};
     for (int order : orders) {
         Category *c = f.category(QStringLiteral("C%1").arg(order), order);
@@ -381,9 +397,14 @@ void LauncherScreenTest::appMenuOffersOrdinaryCategories()
     const QVariantMap toolMenu = screen.appMenu(path(QStringLiteral("t1")));
     QVERIFY(toolMenu.value(QStringLiteral("canRemove")).toBool());
     QCOMPARE(toolMenu.value(QStringLiteral("pinSymbol")).toString(), QStringLiteral("pin.fill"));
-    QVERIFY(toolMenu.value(QStringLiteral("categories")).toList()[1].toMap().value(QStringLiteral("marked")).toBool());
-    QCOMPARE(screen.appMenu(path(QStringLiteral("h1"))).value(QStringLiteral("hideLabel")).toString(),
-             QStringLiteral("Unhide"));
+    QVERIFY(toolMenu.value(QStringLiteral("categories"))
+                .toList()[1]
+                .toMap()
+                .value(QStringLiteral("marked"))
+                .toBool());
+    QCOMPARE(
+        screen.appMenu(path(QStringLiteral("h1"))).value(QStringLiteral("hideLabel")).toString(),
+        QStringLiteral("Unhide"));
 }
 
 void LauncherScreenTest::headerMovesSwapNeighbours()
@@ -394,7 +415,9 @@ void LauncherScreenTest::headerMovesSwapNeighbours()
     const QVariantMap games = screen.headerPlace(lib.games->categoryUUID(), false);
     QVERIFY(games.value(QStringLiteral("isFirst")).toBool());
     QVERIFY(!games.value(QStringLiteral("isLast")).toBool());
-    QVERIFY(screen.headerPlace(lib.tools->categoryUUID(), false).value(QStringLiteral("isLast")).toBool());
+    QVERIFY(screen.headerPlace(lib.tools->categoryUUID(), false)
+                .value(QStringLiteral("isLast"))
+                .toBool());
 
     screen.moveCategory(lib.games->categoryUUID(), true, false); // first: nothing
     QCOMPARE(lib.games->sortOrder(), 1);
@@ -424,7 +447,8 @@ void LauncherScreenTest::pinnedHeaderFollowsTheScrollOffset()
     QCOMPARE(f.model->showingCategoryHeaderIndex(), std::nullopt);
     screen.trackScrollOffset(10);
     QCOMPARE(f.model->showingCategoryHeaderIndex(), std::optional<int>(0));
-    QCOMPARE(screen.pinnedHeader().value(QStringLiteral("displayTitle")).toString(), QStringLiteral("Pinned"));
+    QCOMPARE(screen.pinnedHeader().value(QStringLiteral("displayTitle")).toString(),
+             QStringLiteral("Pinned"));
     screen.trackScrollOffset(400);
     QCOMPARE(f.model->showingCategoryHeaderIndex(), std::optional<int>(1));
     screen.trackScrollOffset(1000); // Tools and Hidden are unregistered: skipped
@@ -451,7 +475,8 @@ void LauncherScreenTest::layoutRegistersEveryCellForKeyboardScrolls()
     QCOMPARE(tops[1], inset + header);
     QCOMPARE(proxy.getPosition(ScrollId(path(QStringLiteral("p1")))), inset + header);
     // Tools' header is the fifth row: two headers and two application rows above it.
-    const double tile = screen.cellWidth() + LauncherScreen::kTileLabelGap + 10 + f.model->gridSpacing();
+    const double tile =
+        screen.cellWidth() + LauncherScreen::kTileLabelGap + 10 + f.model->gridSpacing();
     QCOMPARE(proxy.getPosition(ScrollId(QUuid::fromString(lib.tools->categoryUUID()))),
              inset + 2 * header + 2 * tile);
     QCOMPARE(screen.contentHeight(), inset + 5 * header + 4 * tile); // the folded Hidden header too
@@ -470,7 +495,8 @@ QHash<QByteArray, int> rolesOf(const QAbstractItemModel &model)
 
 // The screen's rows are exactly the grid rows reaching into the viewport's band, in
 // order, each with its place and its cells as the view object reads them.
-void verifyWindow(const LauncherScreen &screen, const LauncherViewObject &model, double top, double height)
+void verifyWindow(const LauncherScreen &screen, const LauncherViewObject &model, double top,
+                  double height)
 {
     const QAbstractItemModel &rows = *screen.visibleRows();
     const auto roles = rolesOf(rows);
@@ -479,8 +505,8 @@ void verifyWindow(const LauncherScreen &screen, const LauncherViewObject &model,
     QList<int> expected;
     for (int i = 0; i < tops.size(); ++i) {
         const double y = tops[i];
-        if (y + heights[i] > top - LauncherScreen::kRowBuildMargin
-            && y <= top + height + LauncherScreen::kRowBuildMargin)
+        if (y + heights[i] > top - LauncherScreen::kRowBuildMargin &&
+            y <= top + height + LauncherScreen::kRowBuildMargin)
             expected.append(i);
     }
     QList<int> shown;
@@ -515,7 +541,8 @@ struct RowsFixture {
     LauncherFixture f;
     Library lib{f};
     LauncherScreen screen{*f.model};
-    QAbstractItemModelTester tester{screen.visibleRows(), QAbstractItemModelTester::FailureReportingMode::QtTest};
+    QAbstractItemModelTester tester{screen.visibleRows(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest};
 };
 
 } // namespace
@@ -529,7 +556,8 @@ void LauncherScreenTest::visibleRowsFollowTheViewport()
     const double total = screen.contentHeight();
     const double rowHeight = screen.rowHeights().value(1);
     // A viewport smaller than the grid, so that scrolling adds and drops rows at both ends.
-    const double viewport = std::max(1.0, total - 2 * LauncherScreen::kRowBuildMargin - 3 * rowHeight);
+    const double viewport =
+        std::max(1.0, total - 2 * LauncherScreen::kRowBuildMargin - 3 * rowHeight);
     for (double top : {0.0, rowHeight, 2.5 * rowHeight, total, 0.0, total + 1000, 0.0}) {
         screen.setViewport(top, viewport);
         verifyWindow(screen, *f.model, top, viewport);
@@ -596,13 +624,15 @@ void LauncherScreenTest::dropClosesAtOnceAndMovesOnTheNextTurn()
     Library lib(f);
     LauncherScreen screen(*f.model);
     f.model->setShowDropList(true);
-    screen.dropOnCategory(QUrl::fromLocalFile(path(QStringLiteral("n1"))), lib.games->categoryUUID());
+    screen.dropOnCategory(QUrl::fromLocalFile(path(QStringLiteral("n1"))),
+                          lib.games->categoryUUID());
     QVERIFY(!f.model->showDropList());
     QCOMPARE(f.store->appRecord(path(QStringLiteral("n1")))->category(), lib.notCategorized);
     QCoreApplication::processEvents();
     QCOMPARE(f.store->appRecord(path(QStringLiteral("n1")))->category(), lib.games);
 
-    screen.dropOnCategory(QUrl::fromLocalFile(QStringLiteral("/nowhere.desktop")), lib.games->categoryUUID());
+    screen.dropOnCategory(QUrl::fromLocalFile(QStringLiteral("/nowhere.desktop")),
+                          lib.games->categoryUUID());
     QCoreApplication::processEvents();
     QCOMPARE(lib.games->apps().size(), 4);
 }
@@ -629,9 +659,12 @@ void LauncherScreenTest::texts_data()
 {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("tileName");
-    QTest::newRow("bundle") << "Safari.app" << "Safari";
-    QTest::newRow("plain") << "Mail" << "Mail";
-    QTest::newRow("inner") << "My.app Helper.app" << "My";
+    QTest::newRow("bundle") << "Safari.app"
+                            << "Safari";
+    QTest::newRow("plain") << "Mail"
+                           << "Mail";
+    QTest::newRow("inner") << "My.app Helper.app"
+                           << "My";
 }
 
 void LauncherScreenTest::texts()
@@ -664,15 +697,17 @@ void LauncherScreenTest::menuPostsItsNotifications()
 {
     LauncherFixture f;
     LauncherScreen screen(*f.model);
-    QSignalSpy posted(&kestrelkit::NotificationCenter::defaultCenter(), &kestrelkit::NotificationCenter::posted);
+    QSignalSpy posted(&kestrelkit::NotificationCenter::defaultCenter(),
+                      &kestrelkit::NotificationCenter::posted);
     screen.showSettings();
     screen.checkForUpdates();
     screen.fullScreenChanged();
     QStringList names;
     for (const auto &args : posted)
         names.append(args.at(0).toString());
-    QCOMPARE(names, (QStringList{QStringLiteral("showSettingsWindow"), QStringLiteral("checkUpdate"),
-                                 QStringLiteral("updateFullScreen")}));
+    QCOMPARE(names,
+             (QStringList{QStringLiteral("showSettingsWindow"), QStringLiteral("checkUpdate"),
+                          QStringLiteral("updateFullScreen")}));
 }
 
 QTEST_GUILESS_MAIN(LauncherScreenTest)

@@ -71,7 +71,8 @@ void LauncherViewObjectTest::sortedCategoryLists()
     Category *hidden = f.category(QStringLiteral("Hidden"), kMax, ReservedType::hidden);
     Category *pinned = f.category(QStringLiteral("Pinned"), -1, ReservedType::pinned);
     Category *games = f.category(QStringLiteral("Games"), 1);
-    Category *none = f.category(QStringLiteral("Not Categorized"), kMax - 1, ReservedType::notCategorized);
+    Category *none =
+        f.category(QStringLiteral("Not Categorized"), kMax - 1, ReservedType::notCategorized);
     QSignalSpy sorted(f.model.get(), &LauncherViewObject::sortedCategoriesChanged);
     f.model->setLauncherContent({{hidden, {}}, {pinned, {}}, {games, {}}, {none, {}}});
     QCOMPARE(sorted.count(), 1);
@@ -79,7 +80,8 @@ void LauncherViewObjectTest::sortedCategoryLists()
     QCOMPARE(f.model->sortedAndFilteredCategories(), QList<Category *>{games});
     const QVariantList forQml = f.model->property("sortedAndFilteredCategories").toList();
     QCOMPARE(forQml.size(), 1);
-    QCOMPARE(forQml.first().toMap().value(QStringLiteral("title")).toString(), QStringLiteral("Games"));
+    QCOMPARE(forQml.first().toMap().value(QStringLiteral("title")).toString(),
+             QStringLiteral("Games"));
 }
 
 void LauncherViewObjectTest::search_data()
@@ -91,9 +93,11 @@ void LauncherViewObjectTest::search_data()
     QTest::newRow("inner space is dropped") << "Sound Mix" << QStringList{"SoundMix"};
     QTest::newRow("capitals") << "SAF" << QStringList{"Safari"};
     QTest::newRow("capitals rank like lower case") << "SA" << QStringList{"Safari", "Visa"};
-    QTest::newRow("match position, hidden last") << "note" << QStringList{"Notes", "Keynote", "Note"};
+    QTest::newRow("match position, hidden last")
+        << "note" << QStringList{"Notes", "Keynote", "Note"};
     QTest::newRow("bundle identifier piece") << "mixer" << QStringList{"Sound Mixer"};
-    QTest::newRow("characters, not code units") << "bar" << QStringList{"Cafe\u0301 Bar", "Zzzzz Bar"};
+    QTest::newRow("characters, not code units")
+        << "bar" << QStringList{"Cafe\u0301 Bar", "Zzzzz Bar"};
     QTest::newRow("no match") << "qqq" << QStringList{};
 }
 
@@ -170,7 +174,8 @@ void LauncherViewObjectTest::predictionOrdersEachCategory()
     QCOMPARE(f.namesOf(f.model->appsOf(library.tools)),
              (QStringList{"SoundMix", "Notes", "Sound Mixer", "Keynote"}));
     // The grid follows the new order: the first application row starts with SoundMix.
-    QCOMPARE(f.model->virtualGrid().at(1).first().appRecord()->displayName(), QStringLiteral("SoundMix"));
+    QCOMPARE(f.model->virtualGrid().at(1).first().appRecord()->displayName(),
+             QStringLiteral("SoundMix"));
     QCOMPARE(f.namesOf(f.model->appsOf(library.other)).size(), 4);
 }
 
@@ -197,7 +202,8 @@ void LauncherViewObjectTest::viewTypeIsAPlainStringInTheDefaults()
     QCOMPARE(f.model->viewType(), LauncherViewType::grid);
     QSignalSpy changed(f.model.get(), &LauncherViewObject::viewTypeChanged);
     f.model->setViewType(LauncherViewType::list);
-    QCOMPARE(f.defaults->plainValue(QStringLiteral("Launcher.viewType")), QJsonValue(QStringLiteral("list")));
+    QCOMPARE(f.defaults->plainValue(QStringLiteral("Launcher.viewType")),
+             QJsonValue(QStringLiteral("list")));
     QVERIFY(changed.wait(1000));
     // Read anew on every access: another writer's value counts, garbage reads as grid.
     f.defaults->setPlainValue(QStringLiteral("Launcher.viewType"), QStringLiteral("grid"));

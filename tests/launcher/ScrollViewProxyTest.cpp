@@ -75,25 +75,38 @@ void ScrollViewProxyTest::targetRect_data()
     // Viewport 400 x 300; a wide document so that x is not clamped away.
     const QSizeF wide(2000, 2000);
     const QRectF tile(800, 900, 100, 80); // centre (850, 940)
-    QTest::newRow("center") << tile << Alignment::center << wide << QMarginsF() << QPointF(650, 790);
-    QTest::newRow("leading") << tile << Alignment::leading << wide << QMarginsF() << QPointF(800, 790);
-    QTest::newRow("trailing") << tile << Alignment::trailing << wide << QMarginsF() << QPointF(500, 790);
+    QTest::newRow("center") << tile << Alignment::center << wide << QMarginsF()
+                            << QPointF(650, 790);
+    QTest::newRow("leading") << tile << Alignment::leading << wide << QMarginsF()
+                             << QPointF(800, 790);
+    QTest::newRow("trailing") << tile << Alignment::trailing << wide << QMarginsF()
+                              << QPointF(500, 790);
     QTest::newRow("top") << tile << Alignment::top << wide << QMarginsF() << QPointF(650, 900);
-    QTest::newRow("bottom") << tile << Alignment::bottom << wide << QMarginsF() << QPointF(650, 680);
-    QTest::newRow("topLeading") << tile << Alignment::topLeading << wide << QMarginsF() << QPointF(800, 900);
-    QTest::newRow("topTrailing") << tile << Alignment::topTrailing << wide << QMarginsF() << QPointF(500, 900);
-    QTest::newRow("bottomLeading") << tile << Alignment::bottomLeading << wide << QMarginsF() << QPointF(800, 680);
-    QTest::newRow("bottomTrailing") << tile << Alignment::bottomTrailing << wide << QMarginsF() << QPointF(500, 680);
+    QTest::newRow("bottom") << tile << Alignment::bottom << wide << QMarginsF()
+                            << QPointF(650, 680);
+    QTest::newRow("topLeading") << tile << Alignment::topLeading << wide << QMarginsF()
+                                << QPointF(800, 900);
+    QTest::newRow("topTrailing") << tile << Alignment::topTrailing << wide << QMarginsF()
+                                 << QPointF(500, 900);
+    QTest::newRow("bottomLeading")
+        << tile << Alignment::bottomLeading << wide << QMarginsF() << QPointF(800, 680);
+    QTest::newRow("bottomTrailing")
+        << tile << Alignment::bottomTrailing << wide << QMarginsF() << QPointF(500, 680);
 
     // A tile above the view, centred, would need a negative origin: 0 instead.
-    QTest::newRow("center clamps at 0") << QRectF(0, 20, 100, 80) << Alignment::center << wide << QMarginsF() << QPointF(0, 0);
+    QTest::newRow("center clamps at 0")
+        << QRectF(0, 20, 100, 80) << Alignment::center << wide << QMarginsF() << QPointF(0, 0);
     // A header near the end of a short document stops at document height - viewport height.
-    QTest::newRow("top clamps at the end") << QRectF(0, 550, 400, 30) << Alignment::top << QSizeF(400, 600) << QMarginsF() << QPointF(0, 300);
+    QTest::newRow("top clamps at the end") << QRectF(0, 550, 400, 30) << Alignment::top
+                                           << QSizeF(400, 600) << QMarginsF() << QPointF(0, 300);
     // A document shorter than the viewport keeps origin 0 whatever the alignment.
-    QTest::newRow("short document, bottom") << QRectF(0, 150, 100, 50) << Alignment::bottomTrailing << QSizeF(200, 250) << QMarginsF() << QPointF(0, 0);
-    QTest::newRow("short document, top") << QRectF(150, 150, 50, 50) << Alignment::top << QSizeF(200, 250) << QMarginsF() << QPointF(0, 0);
+    QTest::newRow("short document, bottom") << QRectF(0, 150, 100, 50) << Alignment::bottomTrailing
+                                            << QSizeF(200, 250) << QMarginsF() << QPointF(0, 0);
+    QTest::newRow("short document, top") << QRectF(150, 150, 50, 50) << Alignment::top
+                                         << QSizeF(200, 250) << QMarginsF() << QPointF(0, 0);
     // Insets shrink the viewport: 400-10-30 = 360 wide, 300-40-20 = 240 high.
-    QTest::newRow("insets") << tile << Alignment::center << wide << QMarginsF(10, 40, 30, 20) << QPointF(670, 820);
+    QTest::newRow("insets") << tile << Alignment::center << wide << QMarginsF(10, 40, 30, 20)
+                            << QPointF(670, 820);
 }
 
 void ScrollViewProxyTest::targetRect()
@@ -129,7 +142,8 @@ void ScrollViewProxyTest::scrollToRegisteredId()
     proxy.setFrame(QStringLiteral("/usr/share/applications/firefox.desktop"),
                    QRectF(0, 1000, 100, 80));
     proxy.scrollTo(QStringLiteral("/usr/share/applications/firefox.desktop"), Alignment::top, true);
-    proxy.scrollTo(QStringLiteral("/usr/share/applications/firefox.desktop"), Alignment::center, false);
+    proxy.scrollTo(QStringLiteral("/usr/share/applications/firefox.desktop"), Alignment::center,
+                   false);
     QCOMPARE(view.requests.size(), 2);
     QCOMPARE(view.requests[0].rect, QRectF(0, 1000, 400, 300));
     QCOMPARE(view.requests[0].animated, true);

@@ -28,17 +28,29 @@ void SearchCardsTest::calculatorCard_data()
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("result");
 
-    QTest::newRow("sum") << "2+3" << true << "2+3" << "5";
-    QTest::newRow("plain number has no card") << "5" << false << "" << "";
-    QTest::newRow("number written longer") << "5.0" << true << "5.0" << "5";
-    QTest::newRow("leading dot") << ".5" << true << ".5" << "0.5";
-    QTest::newRow("name is no expression") << "Safari" << false << "" << "";
-    QTest::newRow("trimmed before evaluation") << "  2 * 3\n" << true << "2 * 3" << "6";
-    QTest::newRow("spaced number reads as itself") << " 7 " << false << "" << "";
-    QTest::newRow("inner spaces stay in the input") << "1 2" << true << "1 2" << "12";
-    QTest::newRow("NaN") << "1/0" << true << "1/0" << "NaN";
-    QTest::newRow("negative") << "-5+2" << true << "-5+2" << "-3";
-    QTest::newRow("empty") << "" << false << "" << "";
+    QTest::newRow("sum") << "2+3" << true << "2+3"
+                         << "5";
+    QTest::newRow("plain number has no card") << "5" << false << ""
+                                              << "";
+    QTest::newRow("number written longer") << "5.0" << true << "5.0"
+                                           << "5";
+    QTest::newRow("leading dot") << ".5" << true << ".5"
+                                 << "0.5";
+    QTest::newRow("name is no expression") << "Safari" << false << ""
+                                           << "";
+    QTest::newRow("trimmed before evaluation") << "  2 * 3\n"
+                                               << true << "2 * 3"
+                                               << "6";
+    QTest::newRow("spaced number reads as itself") << " 7 " << false << ""
+                                                   << "";
+    QTest::newRow("inner spaces stay in the input") << "1 2" << true << "1 2"
+                                                    << "12";
+    QTest::newRow("NaN") << "1/0" << true << "1/0"
+                         << "NaN";
+    QTest::newRow("negative") << "-5+2" << true << "-5+2"
+                              << "-3";
+    QTest::newRow("empty") << "" << false << ""
+                           << "";
 }
 
 void SearchCardsTest::calculatorCard()
@@ -85,7 +97,8 @@ void SearchCardsTest::dictionaryCard()
     QCOMPARE(seen, lookedUp);
     QCOMPARE(card.has_value(), shown);
     if (card)
-        QCOMPARE(*card, (DictionaryCard{lookedUp, QStringLiteral("noun\n1. launch -- (a motorboat)")}));
+        QCOMPARE(*card,
+                 (DictionaryCard{lookedUp, QStringLiteral("noun\n1. launch -- (a motorboat)")}));
 }
 
 void SearchCardsTest::calcCommand_data()

@@ -24,12 +24,24 @@ void SectionTitleEditorTest::titleRule_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("word") << "Games" << "Play" << "Play";
-    QTest::newRow("surrounding spaces kept") << "Games" << " Play " << " Play ";
-    QTest::newRow("three spaces revert") << "Games" << "   " << "Games";
-    QTest::newRow("emptied reverts") << "Games" << "" << "Games";
-    QTest::newRow("newline only reverts") << "Games" << "\n\t" << "Games";
-    QTest::newRow("empty title reverts to Untitled") << "" << " " << "Untitled";
+    QTest::newRow("word") << "Games"
+                          << "Play"
+                          << "Play";
+    QTest::newRow("surrounding spaces kept") << "Games"
+                                             << " Play "
+                                             << " Play ";
+    QTest::newRow("three spaces revert") << "Games"
+                                         << "   "
+                                         << "Games";
+    QTest::newRow("emptied reverts") << "Games"
+                                     << ""
+                                     << "Games";
+    QTest::newRow("newline only reverts") << "Games"
+                                          << "\n\t"
+                                          << "Games";
+    QTest::newRow("empty title reverts to Untitled") << ""
+                                                     << " "
+                                                     << "Untitled";
 }
 
 void SectionTitleEditorTest::titleRule()
@@ -62,11 +74,13 @@ void SectionTitleEditorTest::symbolSearch_data()
 {
     QTest::addColumn<QString>("search");
     QTest::addColumn<QStringList>("expected");
-    const QStringList all{QStringLiteral("Arrow_Big"), QStringLiteral("arrow_back"), QStringLiteral("folder"),
-                          QStringLiteral("narrow")};
+    const QStringList all{QStringLiteral("Arrow_Big"), QStringLiteral("arrow_back"),
+                          QStringLiteral("folder"), QStringLiteral("narrow")};
     QTest::newRow("empty lists all") << "" << all;
     QTest::newRow("spaces list all") << "   " << all;
-    QTest::newRow("lower case") << "arrow" << QStringList{QStringLiteral("arrow_back"), QStringLiteral("narrow")};
+    QTest::newRow("lower case") << "arrow"
+                                << QStringList{QStringLiteral("arrow_back"),
+                                               QStringLiteral("narrow")};
     QTest::newRow("case-sensitive") << "Arrow" << QStringList{QStringLiteral("Arrow_Big")};
     QTest::newRow("unstripped substring") << " arrow" << QStringList{};
 }

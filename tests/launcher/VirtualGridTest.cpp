@@ -3,8 +3,6 @@
 
 #include "LauncherFixture.h"
 
-
-
 #include <limits>
 
 using namespace velmora;
@@ -229,7 +227,8 @@ void VirtualGridTest::listPresentation()
     TwoCategories c(f);
     f.model->setViewType(LauncherViewType::list);
     f.model->rebuildGrid();
-    QCOMPARE(describe(f.model->virtualGrid()), QStringLiteral("[A] / a1 / a2 / a3 / a4 / [B] / b1 / b2"));
+    QCOMPARE(describe(f.model->virtualGrid()),
+             QStringLiteral("[A] / a1 / a2 / a3 / a4 / [B] / b1 / b2"));
     place(*f.model, 1, 0);
     f.model->moveHighlightRight();
     QCOMPARE(f.model->highlightItemX(), 0);

@@ -13,7 +13,8 @@ using namespace velmora;
 
 namespace {
 
-RankState richState() {
+RankState richState()
+{
     RankState state;
     state.nextVisits[QStringLiteral("/a.desktop")] = {{QStringLiteral("/a.desktop"), 9, 2},
                                                       {QStringLiteral("/a.desktop"), 23, 7}};
@@ -39,17 +40,20 @@ private:
     ModelContext &context() { return m_model->mainContext(); }
 
     Category *addCategory(const QString &title, std::int64_t sortOrder = 0,
-                          std::optional<ReservedType> reserved = std::nullopt) {
+                          std::optional<ReservedType> reserved = std::nullopt)
+    {
         return context().insertCategory({title, QStringLiteral("folder"), sortOrder, reserved, {}});
     }
 
-    AppRecord *addApp(const QString &name, Category *category, const RankState &state = {}) {
+    AppRecord *addApp(const QString &name, Category *category, const RankState &state = {})
+    {
         return context().insertAppRecord(
             {name, QStringLiteral("org.example.") + name,
              QStringLiteral("/apps/") + name + QStringLiteral(".desktop"), category, state});
     }
 
-    void reopen() {
+    void reopen()
+    {
         m_model.reset();
         DataModel::OpenError error;
         m_model = DataModel::open(m_path, &error);
@@ -57,7 +61,8 @@ private:
     }
 
 private slots:
-    void init() {
+    void init()
+    {
         m_path = m_dir.filePath(QStringLiteral("store/Velmora.sqlite"));
         QFile::remove(m_path);
         m_model = DataModel::open(m_path);
@@ -66,7 +71,8 @@ private slots:
 
     void cleanup() { m_model.reset(); }
 
-    void firstOpenCreatesFolderAndEmptyStore() {
+    void firstOpenCreatesFolderAndEmptyStore()
+    {
         QVERIFY(QFile::exists(m_path));
         QVERIFY(m_model->allCategories().isEmpty());
         QVERIFY(m_model->allAppRecords().isEmpty());
@@ -77,7 +83,8 @@ private slots:
         QCOMPARE(sql.value("PRAGMA journal_mode"), QStringLiteral("wal"));
     }
 
-    void recordsRoundTrip() {
+    void recordsRoundTrip()
+    {
         Category *pinned = context().insertCategory(
             {QStringLiteral("Pinned"), QStringLiteral("pin.fill"), -1, ReservedType::pinned, {}});
         Category *hidden = context().insertCategory(
@@ -113,7 +120,8 @@ private slots:
         QCOMPARE(fresh->bundleID(), QStringLiteral("org.example.Fresh"));
     }
 
-    void movingKeepsBothAppsListsRight() {
+    void movingKeepsBothAppsListsRight()
+    {
         Category *from = addCategory(QStringLiteral("From"));
         Category *to = addCategory(QStringLiteral("To"));
         AppRecord *stays = addApp(QStringLiteral("Stays"), from);
@@ -134,7 +142,8 @@ private slots:
 
     // Only records whose values changed are written: a row changed behind the model's
     // back keeps that change when another record is saved.
-    void saveWritesOnlyChangedRecords() {
+    void saveWritesOnlyChangedRecords()
+    {
         Category *category = addCategory(QStringLiteral("Tools"));
         AppRecord *one = addApp(QStringLiteral("One"), category);
         addApp(QStringLiteral("Two"), category);
@@ -154,7 +163,8 @@ private slots:
         QCOMPARE(sql.value("SELECT systemIconName FROM Category"), QStringLiteral("hammer"));
     }
 
-    void didSaveOnlyWhenSomethingWasWritten() {
+    void didSaveOnlyWhenSomethingWasWritten()
+    {
         QSignalSpy saved(m_model.get(), &DataModel::didSave);
         QVERIFY(context().save());
         QCOMPARE(saved.count(), 0);
@@ -176,7 +186,8 @@ private slots:
         QVERIFY(context().hasChanges());
     }
 
-    void changesInOneTurnAreSavedTogetherOnTheNext() {
+    void changesInOneTurnAreSavedTogetherOnTheNext()
+    {
         QSignalSpy saved(m_model.get(), &DataModel::didSave);
         Category *category = addCategory(QStringLiteral("Games"));
         AppRecord *app = addApp(QStringLiteral("Mines"), category);
@@ -203,7 +214,8 @@ private slots:
         QCOMPARE(m_model->allCategories().first()->title(), QStringLiteral("Late"));
     }
 
-    void deletingCategoryKeepsItsApplications() {
+    void deletingCategoryKeepsItsApplications()
+    {
         Category *doomed = addCategory(QStringLiteral("Doomed"));
         Category *other = addCategory(QStringLiteral("Other"));
         AppRecord *app = addApp(QStringLiteral("Survivor"), doomed);
@@ -226,7 +238,8 @@ private slots:
         QCOMPARE(m_model->allAppRecords().first()->category()->title(), QStringLiteral("Other"));
     }
 
-    void deletingApplicationLeavesItsCategory() {
+    void deletingApplicationLeavesItsCategory()
+    {
         Category *category = addCategory(QStringLiteral("Tools"));
         AppRecord *gone = addApp(QStringLiteral("Gone"), category);
         AppRecord *kept = addApp(QStringLiteral("Kept"), category);
@@ -240,7 +253,8 @@ private slots:
         QCOMPARE(m_model->allCategories().size(), 1);
     }
 
-    void insertedThenDeletedBeforeSaveWritesNothing() {
+    void insertedThenDeletedBeforeSaveWritesNothing()
+    {
         QSignalSpy saved(m_model.get(), &DataModel::didSave);
         Category *category = addCategory(QStringLiteral("Brief"));
         context().deleteCategory(category);
@@ -249,7 +263,8 @@ private slots:
         QCOMPARE(saved.count(), 0);
     }
 
-    void identityIsStableAcrossSaves() {
+    void identityIsStableAcrossSaves()
+    {
         Category *category = addCategory(QStringLiteral("Tools"));
         AppRecord *a = addApp(QStringLiteral("A"), category);
         AppRecord *b = addApp(QStringLiteral("B"), category);
@@ -264,7 +279,8 @@ private slots:
         QVERIFY(c->id() > idA);
     }
 
-    void lookups() {
+    void lookups()
+    {
         addCategory(QStringLiteral("Tools"), 1);
         Category *pinnedA = addCategory(QStringLiteral("Pinned"), -1, ReservedType::pinned);
         addCategory(QStringLiteral("Pinned"), -2, ReservedType::pinned);
@@ -289,7 +305,8 @@ private slots:
         QCOMPARE(m_model->appRecord(QStringLiteral("/apps/Moved.desktop")), first);
     }
 
-    void cleanUnusedCategoriesKeepsReservedAndUsed() {
+    void cleanUnusedCategoriesKeepsReservedAndUsed()
+    {
         Category *pinned = addCategory(QStringLiteral("Pinned"), -1, ReservedType::pinned);
         addCategory(QStringLiteral("Untitled"), 5);
         Category *used = addCategory(QStringLiteral("Used"), 6);

@@ -17,14 +17,16 @@ public:
     QStringList calls;
     QString failure;
 
-    QImage loadIcon(const QString &path, int size) override {
+    QImage loadIcon(const QString &path, int size) override
+    {
         calls << QStringLiteral("icon %1 %2").arg(path).arg(size);
         QImage image(size, size, QImage::Format_ARGB32);
         image.fill(Qt::red);
         return image;
     }
 
-    OperationResult open(const QString &path) override {
+    OperationResult open(const QString &path) override
+    {
         calls << QStringLiteral("open %1").arg(path);
         return failure.isEmpty() ? OperationResult::success() : OperationResult::failure(failure);
     }
@@ -43,19 +45,22 @@ private:
     ModelContext &context() { return m_model->mainContext(); }
 
     AppRecord *app(const QString &displayName, const QString &bundleID,
-                   const QString &path = QStringLiteral("/a")) {
+                   const QString &path = QStringLiteral("/a"))
+    {
         return context().insertAppRecord({displayName, bundleID, path, m_category, {}});
     }
 
 private slots:
-    void initTestCase() {
+    void initTestCase()
+    {
         m_model = DataModel::open(m_dir.filePath(QStringLiteral("Velmora.sqlite")));
         QVERIFY(m_model);
         m_category = context().insertCategory(
             {QStringLiteral("Tools"), QStringLiteral("folder"), 0, {}, {}});
     }
 
-    void reservedTypeRawValues_data() {
+    void reservedTypeRawValues_data()
+    {
         QTest::addColumn<QString>("raw");
         QTest::addColumn<int>("type"); // -1: does not decode
         QTest::newRow("pinned") << "pinned" << int(ReservedType::pinned);
@@ -66,15 +71,18 @@ private slots:
         QTest::newRow("empty") << "" << -1;
     }
 
-    void reservedTypeRawValues() {
+    void reservedTypeRawValues()
+    {
         QFETCH(QString, raw);
         QFETCH(int, type);
         const std::optional<ReservedType> decoded = reservedTypeFromRawValue(raw);
         QCOMPARE(decoded ? int(*decoded) : -1, type);
-        if (decoded) QCOMPARE(rawValue(*decoded), raw);
+        if (decoded)
+            QCOMPARE(rawValue(*decoded), raw);
     }
 
-    void categoryEquality_data() {
+    void categoryEquality_data()
+    {
         QTest::addColumn<QString>("uuidA");
         QTest::addColumn<qint64>("orderA");
         QTest::addColumn<QString>("uuidB");
@@ -89,7 +97,8 @@ private slots:
             << u1 << qint64(3) << u1.toLower() << qint64(3) << false;
     }
 
-    void categoryEquality() {
+    void categoryEquality()
+    {
         QFETCH(QString, uuidA);
         QFETCH(qint64, orderA);
         QFETCH(QString, uuidB);
@@ -101,12 +110,14 @@ private slots:
         Category *b = context().insertCategory(
             {QStringLiteral("B"), QStringLiteral("hammer"), orderB, ReservedType::hidden, uuidB});
         QCOMPARE(*a == *b, equal);
-        if (equal) QCOMPARE(qHash(*a), qHash(*b));
+        if (equal)
+            QCOMPARE(qHash(*a), qHash(*b));
         context().deleteCategory(a);
         context().deleteCategory(b);
     }
 
-    void appRecordEquality_data() {
+    void appRecordEquality_data()
+    {
         QTest::addColumn<QString>("bundleA");
         QTest::addColumn<QString>("pathA");
         QTest::addColumn<QString>("bundleB");
@@ -130,7 +141,8 @@ private slots:
                                    << "/x/A.desktop" << false;
     }
 
-    void appRecordEquality() {
+    void appRecordEquality()
+    {
         QFETCH(QString, bundleA);
         QFETCH(QString, pathA);
         QFETCH(QString, bundleB);
@@ -140,12 +152,14 @@ private slots:
         AppRecord *a = app(QStringLiteral("A"), bundleA, pathA);
         AppRecord *b = app(QStringLiteral("B"), bundleB, pathB);
         QCOMPARE(*a == *b, equal);
-        if (equal) QCOMPARE(qHash(*a), qHash(*b));
+        if (equal)
+            QCOMPARE(qHash(*a), qHash(*b));
         context().deleteAppRecord(a);
         context().deleteAppRecord(b);
     }
 
-    void categoriesKeyAMapByValue() {
+    void categoriesKeyAMapByValue()
+    {
         // The launcher keys its content by category value.
         Category *a =
             context().insertCategory({QStringLiteral("A"), QStringLiteral("folder"), 1, {}, {}});
@@ -165,7 +179,8 @@ private slots:
         context().deleteCategory(b);
     }
 
-    void newUUIDsAreWellFormedAndDistinct() {
+    void newUUIDsAreWellFormedAndDistinct()
+    {
         const QString a = Category::makeUUID();
         QCOMPARE(a.size(), 36);
         QCOMPARE(a, a.toUpper());
@@ -173,7 +188,8 @@ private slots:
         QVERIFY(a != Category::makeUUID());
     }
 
-    void searchKey_data() {
+    void searchKey_data()
+    {
         QTest::addColumn<QString>("displayName");
         QTest::addColumn<QString>("bundleID");
         QTest::addColumn<QString>("key");
@@ -197,7 +213,8 @@ private slots:
                                    << "éditeur ö";
     }
 
-    void searchKey() {
+    void searchKey()
+    {
         QFETCH(QString, displayName);
         QFETCH(QString, bundleID);
         QFETCH(QString, key);
@@ -206,7 +223,8 @@ private slots:
         context().deleteAppRecord(record);
     }
 
-    void displayTitle_data() {
+    void displayTitle_data()
+    {
         QTest::addColumn<int>("type"); // -1: none
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("shown");
@@ -220,7 +238,8 @@ private slots:
                                   << "Stored";
     }
 
-    void displayTitle() {
+    void displayTitle()
+    {
         QFETCH(int, type);
         QFETCH(QString, title);
         QFETCH(QString, shown);
@@ -232,7 +251,8 @@ private slots:
         context().deleteCategory(category);
     }
 
-    void iconAndOpenGoThroughTheWorkspace() {
+    void iconAndOpenGoThroughTheWorkspace()
+    {
         AppRecord *record = app(QStringLiteral("Mines"), QStringLiteral("org.gnome.Mines"),
                                 QStringLiteral("/m.desktop"));
         AppWorkspace::setCurrent(nullptr);

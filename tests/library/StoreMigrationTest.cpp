@@ -17,7 +17,8 @@ const QRegularExpression
     kUuidForm(QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"));
 
 // "title|icon|sortOrder|reservedType|apps" per category, in store order.
-QStringList describe(const DataModel &model) {
+QStringList describe(const DataModel &model)
+{
     QStringList result;
     for (const Category *category : model.allCategories()) {
         QStringList apps;
@@ -40,7 +41,8 @@ class StoreMigrationTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void migratesFirstRelease() {
+    void migratesFirstRelease()
+    {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Velmora.sqlite"));
         QVERIFY(buildStoreFromFixture(QStringLiteral("store-1.0.0.sql"), path));
@@ -90,7 +92,8 @@ private slots:
         QCOMPARE(sql.rows("SELECT categoryUUID FROM Category ORDER BY id"), before);
     }
 
-    void migrationKeepsExistingIdentifiers() {
+    void migrationKeepsExistingIdentifiers()
+    {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Velmora.sqlite"));
         QVERIFY(buildStoreFromFixture(QStringLiteral("store-1.0.1.sql"), path));
@@ -110,7 +113,8 @@ private slots:
 
     // A migration that cannot finish leaves the file at its old version, so that the
     // recovery moves aside the original rather than a half-migrated file.
-    void failedMigrationRollsBack() {
+    void failedMigrationRollsBack()
+    {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Velmora.sqlite"));
         QVERIFY(buildStoreFromFixture(QStringLiteral("store-1.0.0.sql"), path));

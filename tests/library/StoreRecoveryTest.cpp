@@ -16,19 +16,22 @@ using namespace velmora;
 
 namespace {
 
-QByteArray readAll(const QString &path) {
+QByteArray readAll(const QString &path)
+{
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void writeFile(const QString &path, const QByteArray &bytes) {
+void writeFile(const QString &path, const QByteArray &bytes)
+{
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
 }
 
-void buildNewerStore(const QString &path) {
+void buildNewerStore(const QString &path)
+{
     QDir().mkpath(QFileInfo(path).absolutePath());
     QVERIFY(buildStoreFromFixture(QStringLiteral("store-1.0.1.sql"), path));
     SqlFile sql(path);
@@ -40,7 +43,8 @@ struct ProbeRun {
     QString output;
 };
 
-ProbeRun runProbe(const QString &dataHome) {
+ProbeRun runProbe(const QString &dataHome)
+{
     QProcess probe;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
@@ -57,7 +61,8 @@ class StoreRecoveryTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void unreadableFilesAreRefused_data() {
+    void unreadableFilesAreRefused_data()
+    {
         QTest::addColumn<QByteArray>("content");
         QTest::newRow("text") << QByteArray("These are my notes, not a database.\n");
         QTest::newRow("garbage") << QByteArray(8192, '\xA5');
@@ -65,7 +70,8 @@ private slots:
             << QByteArray("SQLite format 3\0", 16) + QByteArray(84, '\0');
     }
 
-    void unreadableFilesAreRefused() {
+    void unreadableFilesAreRefused()
+    {
         QFETCH(QByteArray, content);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Velmora.sqlite"));
@@ -78,7 +84,8 @@ private slots:
         QCOMPARE(readAll(path), content);
     }
 
-    void foreignDatabaseIsRefused() {
+    void foreignDatabaseIsRefused()
+    {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Velmora.sqlite"));
         SqlFile(path).exec("CREATE TABLE notes(text TEXT); INSERT INTO notes VALUES('keep me');");
@@ -89,7 +96,8 @@ private slots:
                  qPrintable(error.message));
     }
 
-    void unreadableStoreIsMovedAsideWithCompanions() {
+    void unreadableStoreIsMovedAsideWithCompanions()
+    {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Velmora.sqlite"));
         writeFile(path, "garbage");
@@ -112,7 +120,8 @@ private slots:
         QVERIFY(model->allCategories().isEmpty());
     }
 
-    void newerStoreIsLeftExactlyWhereItIs() {
+    void newerStoreIsLeftExactlyWhereItIs()
+    {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Velmora.sqlite"));
         buildNewerStore(path);
@@ -128,7 +137,8 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), filesBefore);
     }
 
-    void undecodableRankStateLoadsAfreshAndKeepsItsText() {
+    void undecodableRankStateLoadsAfreshAndKeepsItsText()
+    {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Velmora.sqlite"));
         {
@@ -176,7 +186,8 @@ private slots:
                  QString::fromUtf8(RankState{}.toJson()));
     }
 
-    void unknownReservedTypeIsKept() {
+    void unknownReservedTypeIsKept()
+    {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Velmora.sqlite"));
         {
@@ -197,7 +208,8 @@ private slots:
                  QStringLiteral("Favourites|favourites"));
     }
 
-    void defaultPathFollowsXdgDataHome() {
+    void defaultPathFollowsXdgDataHome()
+    {
         const QByteArray saved = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", "/tmp/velmora-xdg-data");
         QCOMPARE(DataModel::defaultStorePath(),
@@ -208,7 +220,8 @@ private slots:
         qputenv("XDG_DATA_HOME", saved);
     }
 
-    void sharedOpensOnceAndCanBeReplaced() {
+    void sharedOpensOnceAndCanBeReplaced()
+    {
         DataModel &first = DataModel::shared();
         QCOMPARE(first.path(), DataModel::defaultStorePath());
         QCOMPARE(&DataModel::shared(), &first);
@@ -220,7 +233,8 @@ private slots:
         DataModel::setShared(nullptr);
     }
 
-    void processExitsWhenTheStoreCannotBeOpened() {
+    void processExitsWhenTheStoreCannotBeOpened()
+    {
         QTemporaryDir dataHome;
         const QString path = dataHome.filePath(QStringLiteral("Velmora/Velmora.sqlite"));
         writeFile(path, "not a store");
@@ -240,7 +254,8 @@ private slots:
         QCOMPARE(next.output, QStringLiteral("opened\n"));
     }
 
-    void processExitsAndKeepsANewerStore() {
+    void processExitsAndKeepsANewerStore()
+    {
         QTemporaryDir dataHome;
         const QString path = dataHome.filePath(QStringLiteral("Velmora/Velmora.sqlite"));
         buildNewerStore(path);

@@ -10,22 +10,26 @@ using namespace velmora;
 
 namespace {
 
-void writeText(const QString &path, const QByteArray &text) {
+void writeText(const QString &path, const QByteArray &text)
+{
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(text);
 }
 
-QImage solid(int size, QColor color) {
+QImage solid(int size, QColor color)
+{
     QImage image(size, size, QImage::Format_ARGB32);
     image.fill(color);
     return image;
 }
 
-QByteArray desktopEntry(const QByteArray &exec, const QByteArray &icon = {}) {
+QByteArray desktopEntry(const QByteArray &exec, const QByteArray &icon = {})
+{
     QByteArray text = "[Desktop Entry]\nType=Application\nName=Probe\nExec=" + exec + "\n";
-    if (!icon.isEmpty()) text += "Icon=" + icon + "\n";
+    if (!icon.isEmpty())
+        text += "Icon=" + icon + "\n";
     return text;
 }
 
@@ -33,7 +37,8 @@ QByteArray desktopEntry(const QByteArray &exec, const QByteArray &icon = {}) {
 class ScopedPath {
 public:
     explicit ScopedPath(const QByteArray &path)
-        : m_saved(qgetenv("PATH")) {
+        : m_saved(qgetenv("PATH"))
+    {
         qputenv("PATH", path);
     }
     ~ScopedPath() { qputenv("PATH", m_saved); }
@@ -54,7 +59,8 @@ private:
     QString file(const QString &name) const { return m_dir.filePath(name); }
 
 private slots:
-    void openStartsADesktopEntry() {
+    void openStartsADesktopEntry()
+    {
         const QString marker = file(QStringLiteral("launched"));
         const QString entry = file(QStringLiteral("probe.desktop"));
         writeText(entry, desktopEntry("touch " + marker.toUtf8()));
@@ -63,7 +69,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 10000);
     }
 
-    void openReportsThePlatformsError_data() {
+    void openReportsThePlatformsError_data()
+    {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("errorPart");
         QTest::newRow("missing program")
@@ -74,7 +81,8 @@ private slots:
                                      << "terminal";
     }
 
-    void openReportsThePlatformsError() {
+    void openReportsThePlatformsError()
+    {
         QFETCH(QByteArray, content);
         QFETCH(QString, errorPart);
         const QString emptyBin = file(QStringLiteral("empty-bin"));
@@ -87,7 +95,8 @@ private slots:
         QVERIFY2(result.error().contains(errorPart), qPrintable(result.error()));
     }
 
-    void openBundleWithoutAnOpenProgramIsAnError() {
+    void openBundleWithoutAnOpenProgramIsAnError()
+    {
         const QString bundle = file(QStringLiteral("Mixer.app"));
         QDir().mkpath(bundle + QStringLiteral("/Contents"));
         const QString emptyBin = file(QStringLiteral("empty-bin"));
@@ -98,7 +107,8 @@ private slots:
         QVERIFY2(result.error().contains(QStringLiteral("No program")), qPrintable(result.error()));
     }
 
-    void openBundleUsesTheOpenProgram() {
+    void openBundleUsesTheOpenProgram()
+    {
         const QString bundle = file(QStringLiteral("Mixer.app"));
         QDir().mkpath(bundle + QStringLiteral("/Contents"));
         const QString bin = file(QStringLiteral("bin"));
@@ -115,7 +125,8 @@ private slots:
         QCOMPARE(args.readAll().trimmed(), "-a " + bundle.toUtf8());
     }
 
-    void desktopIconFromAbsolutePath() {
+    void desktopIconFromAbsolutePath()
+    {
         const QString png = file(QStringLiteral("icons/probe.png"));
         QDir().mkpath(QFileInfo(png).absolutePath());
         QVERIFY(solid(256, Qt::red).save(png));
@@ -126,7 +137,8 @@ private slots:
         QCOMPARE(icon.pixelColor(64, 64), QColor(Qt::red));
     }
 
-    void desktopIconFromTheTheme() {
+    void desktopIconFromTheTheme()
+    {
         const QString theme = file(QStringLiteral("theme/hicolor"));
         writeText(theme + QStringLiteral("/index.theme"),
                   "[Icon "
@@ -144,7 +156,8 @@ private slots:
         QCOMPARE(icon.pixelColor(64, 64), QColor(Qt::blue));
     }
 
-    void bundleIconFromInfoPlist_data() {
+    void bundleIconFromInfoPlist_data()
+    {
         QTest::addColumn<QString>("iconFile");
         QTest::addColumn<QString>("stored");
         QTest::newRow("without extension") << "AppIcon"
@@ -153,7 +166,8 @@ private slots:
                                         << "Other.icns";
     }
 
-    void bundleIconFromInfoPlist() {
+    void bundleIconFromInfoPlist()
+    {
         QFETCH(QString, iconFile);
         QFETCH(QString, stored);
         if (!QImageWriter::supportedImageFormats().contains("icns"))
@@ -174,7 +188,8 @@ private slots:
         QCOMPARE(icon.pixelColor(64, 64), QColor(Qt::green));
     }
 
-    void aliasesResolveToTheirTarget() {
+    void aliasesResolveToTheirTarget()
+    {
         const QString png = file(QStringLiteral("alias/target.png"));
         QDir().mkpath(QFileInfo(png).absolutePath());
         QVERIFY(solid(64, Qt::yellow).save(png));
@@ -198,7 +213,8 @@ private slots:
         QVERIFY2(error.contains(QStringLiteral("gone.desktop")), qPrintable(error));
     }
 
-    void multiSizeFilesGiveOneFittingImage() {
+    void multiSizeFilesGiveOneFittingImage()
+    {
         if (!QImageWriter::supportedImageFormats().contains("icns"))
             QSKIP("Qt's ICNS plugin is not installed");
         const QString small = file(QStringLiteral("small.icns"));

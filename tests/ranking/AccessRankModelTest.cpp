@@ -29,7 +29,7 @@ double at(int weekday, int hour, int minute = 30)
 // Everything the model reports, in order, with the state as it was reported.
 struct Recorder final : AccessRankReporter {
     struct Report {
-        QString id;          // empty for the list
+        QString id; // empty for the list
         RankState state;
         PredictionList list;
     };
@@ -254,14 +254,17 @@ private slots:
     void stabilityBonusHelpsOnlyTheHigherRankedItem_data()
     {
         QTest::addColumn<ListStability>("stability");
-        QTest::addColumn<double>("firstScore");   // ranked 0
-        QTest::addColumn<double>("secondScore");  // ranked 1
+        QTest::addColumn<double>("firstScore");  // ranked 0
+        QTest::addColumn<double>("secondScore"); // ranked 1
         QTest::addColumn<QString>("expectedFirst");
-        QTest::newRow("medium keeps a 0.15 lead out") << ListStability::medium << 1.0 << 1.15 << "A";
-        QTest::newRow("medium yields to a 0.25 lead") << ListStability::medium << 1.0 << 1.25 << "B";
+        QTest::newRow("medium keeps a 0.15 lead out")
+            << ListStability::medium << 1.0 << 1.15 << "A";
+        QTest::newRow("medium yields to a 0.25 lead")
+            << ListStability::medium << 1.0 << 1.25 << "B";
         QTest::newRow("low has no bonus") << ListStability::low << 1.0 << 1.15 << "B";
         QTest::newRow("high keeps a 0.45 lead out") << ListStability::high << 1.0 << 1.45 << "A";
-        QTest::newRow("lower-ranked item ahead gets nothing") << ListStability::medium << 1.1 << 1.0 << "A";
+        QTest::newRow("lower-ranked item ahead gets nothing")
+            << ListStability::medium << 1.1 << 1.0 << "A";
     }
     void stabilityBonusHelpsOnlyTheHigherRankedItem()
     {
@@ -303,12 +306,14 @@ private slots:
         QTest::newRow("at 00:xx hour 23 is outside") << "A@23/3*20" << 2 << 0 << "A" << 1.0;
         QTest::newRow("at 23:xx hour 23 is inside") << "A@23/3*20" << 2 << 23 << "A" << top;
         QTest::newRow("at 00:xx hour 1 is inside") << "A@1/3*10" << 2 << 0 << "A" << top;
-        QTest::newRow("no transitions in, hour count reached") << "A@1/3*10" << 2 << 0 << "B" << top;
-        QTest::newRow("no transitions in, weekday count reached") << "A@5/3*10" << 3 << 20 << "B" << top;
-        QTest::newRow("clamped low") << "A@12/4,A@3/4*30,B@12/2*10" << 2 << 12 << "A"
-                                     << std::pow(0.8, 0.25);
-        QTest::newRow("between the clamps") << "A@12/3,A@6/3*8,B@12/1*10" << 2 << 12 << "A"
-                                            << std::pow(1.0 / 1.125, 0.25);
+        QTest::newRow("no transitions in, hour count reached")
+            << "A@1/3*10" << 2 << 0 << "B" << top;
+        QTest::newRow("no transitions in, weekday count reached")
+            << "A@5/3*10" << 3 << 20 << "B" << top;
+        QTest::newRow("clamped low")
+            << "A@12/4,A@3/4*30,B@12/2*10" << 2 << 12 << "A" << std::pow(0.8, 0.25);
+        QTest::newRow("between the clamps")
+            << "A@12/3,A@6/3*8,B@12/1*10" << 2 << 12 << "A" << std::pow(1.0 / 1.125, 0.25);
         QTest::newRow("hour and weekday multiply")
             << "A@12/3*2,A@5/2*3,A@6/4*15,B@12/2*10" << 2 << 12 << "A"
             << std::pow((2.0 / (0.125 * 20.0)) * (3.0 / (20.0 / 7.0)), 0.25);
@@ -343,8 +348,9 @@ private slots:
         QCOMPARE(list.back(), (ItemVisit{QStringLiteral("Y"), 8, 5}));
         // The dropped transition no longer counts for the time weight either.
         f.clock->setTime(at(2, 3));
-        QCOMPARE(f.model->timeWeight(QStringLiteral("Y")),
-                 straightforward::timeWeight(f.model->items(), QStringLiteral("Y"), f.clock->now()));
+        QCOMPARE(
+            f.model->timeWeight(QStringLiteral("Y")),
+            straightforward::timeWeight(f.model->items(), QStringLiteral("Y"), f.clock->now()));
     }
 
     // With more ranked items than maxVisits, the new item's extra entry must not push
@@ -414,8 +420,9 @@ private slots:
                 const auto items = f.model->items();
                 const QString recent = f.model->mostRecentItemID();
                 for (const auto &[id, state] : items)
-                    QCOMPARE(f.model->score(id), straightforward::score(items, recent, id,
-                                                                        f.clock->now(), stability, true));
+                    QCOMPARE(
+                        f.model->score(id),
+                        straightforward::score(items, recent, id, f.clock->now(), stability, true));
             }
         }
     }

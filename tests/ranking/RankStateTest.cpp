@@ -11,7 +11,10 @@ using velmora::RankState;
 Q_DECLARE_METATYPE(RankState)
 
 namespace {
-bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool sameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 } // namespace
 
 class RankStateTest : public QObject {
@@ -66,12 +69,12 @@ private slots:
         QTest::addColumn<QByteArray>("json");
         QTest::newRow("garbage") << QByteArray("\xff\xfe not json");
         QTest::newRow("array") << QByteArray("[]");
-        QTest::newRow("missing rank")
-            << QByteArray(R"({"nextVisits":{},"visitNumber":0,"numberOfVisits":0,"timeOfLastVisit":0,"crfWeight":0})");
-        QTest::newRow("string count")
-            << QByteArray(R"({"nextVisits":{},"visitNumber":"0","numberOfVisits":0,"timeOfLastVisit":0,"crfWeight":0,"rank":1})");
-        QTest::newRow("visit without id")
-            << QByteArray(R"({"nextVisits":{"a":[{"hour":1,"weekday":2}]},"visitNumber":0,"numberOfVisits":0,"timeOfLastVisit":0,"crfWeight":0,"rank":1})");
+        QTest::newRow("missing rank") << QByteArray(
+            R"({"nextVisits":{},"visitNumber":0,"numberOfVisits":0,"timeOfLastVisit":0,"crfWeight":0})");
+        QTest::newRow("string count") << QByteArray(
+            R"({"nextVisits":{},"visitNumber":"0","numberOfVisits":0,"timeOfLastVisit":0,"crfWeight":0,"rank":1})");
+        QTest::newRow("visit without id") << QByteArray(
+            R"({"nextVisits":{"a":[{"hour":1,"weekday":2}]},"visitNumber":0,"numberOfVisits":0,"timeOfLastVisit":0,"crfWeight":0,"rank":1})");
     }
     void rejectsIncompleteOrGarbage()
     {

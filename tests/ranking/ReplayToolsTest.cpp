@@ -29,10 +29,13 @@ private slots:
         QTest::addColumn<QStringList>("before");
         QTest::addColumn<QStringList>("after");
         QTest::addColumn<long>("moved");
-        QTest::newRow("same order") << QStringList{"a", "b", "c"} << QStringList{"a", "b", "c"} << 0L;
-        QTest::newRow("new item on top moves nobody") << QStringList{"a", "b"} << QStringList{"n", "a", "b"} << 0L;
+        QTest::newRow("same order")
+            << QStringList{"a", "b", "c"} << QStringList{"a", "b", "c"} << 0L;
+        QTest::newRow("new item on top moves nobody")
+            << QStringList{"a", "b"} << QStringList{"n", "a", "b"} << 0L;
         QTest::newRow("swap") << QStringList{"a", "b", "c"} << QStringList{"b", "a", "c"} << 2L;
-        QTest::newRow("duplicates count once") << QStringList{"a", "b", "a"} << QStringList{"a", "b", "b"} << 0L;
+        QTest::newRow("duplicates count once")
+            << QStringList{"a", "b", "a"} << QStringList{"a", "b", "b"} << 0L;
     }
     void movedCountsPositionsAmongItemsInBoth()
     {

@@ -16,10 +16,12 @@ private slots:
     {
         QTest::addColumn<QVariantMap>("info");
         QTest::addColumn<QString>("text");
-        QTest::newRow("both") << QVariantMap{{QStringLiteral("CFBundleShortVersionString"), QStringLiteral("1.2")},
-                                             {QStringLiteral("CFBundleVersion"), QStringLiteral("34")}}
-                              << QStringLiteral("1.2 (34)");
-        QTest::newRow("no build") << QVariantMap{{QStringLiteral("CFBundleShortVersionString"), QStringLiteral("1.2")}}
+        QTest::newRow("both")
+            << QVariantMap{{QStringLiteral("CFBundleShortVersionString"), QStringLiteral("1.2")},
+                           {QStringLiteral("CFBundleVersion"), QStringLiteral("34")}}
+            << QStringLiteral("1.2 (34)");
+        QTest::newRow("no build") << QVariantMap{{QStringLiteral("CFBundleShortVersionString"),
+                                                  QStringLiteral("1.2")}}
                                   << QStringLiteral("1.2 (Error)");
         QTest::newRow("nothing") << QVariantMap{} << QStringLiteral("Error (Error)");
     }

@@ -22,10 +22,12 @@ private slots:
         m_tmp.reset(new QTemporaryDir);
         for (const char *name : {"Tools", "Games", "Portable"})
             QDir(m_tmp->path()).mkdir(QLatin1String(name));
-        m_store.reset(new kestrelkit::DefaultsStore(m_tmp->filePath(QStringLiteral("defaults.json"))));
+        m_store.reset(
+            new kestrelkit::DefaultsStore(m_tmp->filePath(QStringLiteral("defaults.json"))));
         m_manager.reset(new FolderManager(m_store.get()));
         m_model.reset(new FoldersSettingsModel(*m_manager));
-        m_tester.reset(new QAbstractItemModelTester(m_model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest));
+        m_tester.reset(new QAbstractItemModelTester(
+            m_model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest));
     }
 
     void addingShowsRowsAndDuplicatesAreRefused()
@@ -35,7 +37,8 @@ private slots:
         QVERIFY(m_model->addFolder(url("Games")));
         QCOMPARE(inserted.count(), 2);
         QCOMPARE(m_model->rowCount(), 2);
-        QCOMPARE(m_model->data(m_model->index(1), FoldersSettingsModel::PathRole).toString(), path("Games"));
+        QCOMPARE(m_model->data(m_model->index(1), FoldersSettingsModel::PathRole).toString(),
+                 path("Games"));
         QCOMPARE(m_model->data(m_model->index(1), FoldersSettingsModel::DisplayNameRole).toString(),
                  QStringLiteral("Games"));
 
@@ -61,8 +64,10 @@ private slots:
         QCOMPARE(removed.at(0).at(1).toInt(), 1);
         QCOMPARE(removed.at(0).at(2).toInt(), 1);
         QCOMPARE(m_model->rowCount(), 2);
-        QCOMPARE(m_model->data(m_model->index(0), FoldersSettingsModel::PathRole).toString(), path("Tools"));
-        QCOMPARE(m_model->data(m_model->index(1), FoldersSettingsModel::PathRole).toString(), path("Portable"));
+        QCOMPARE(m_model->data(m_model->index(0), FoldersSettingsModel::PathRole).toString(),
+                 path("Tools"));
+        QCOMPARE(m_model->data(m_model->index(1), FoldersSettingsModel::PathRole).toString(),
+                 path("Portable"));
 
         m_model->removeFolder(5); // out of range: nothing happens
         QCOMPARE(m_model->rowCount(), 2);

@@ -20,12 +20,14 @@ private slots:
     void init()
     {
         m_tmp.reset(new QTemporaryDir);
-        m_store.reset(new kestrelkit::DefaultsStore(m_tmp->filePath(QStringLiteral("defaults.json"))));
+        m_store.reset(
+            new kestrelkit::DefaultsStore(m_tmp->filePath(QStringLiteral("defaults.json"))));
     }
 
     void startAtLoginReflectsTheEntryAtCreation()
     {
-        const LoginItem item(m_tmp->filePath(QStringLiteral("autostart")), QStringLiteral("velmora"));
+        const LoginItem item(m_tmp->filePath(QStringLiteral("autostart")),
+                             QStringLiteral("velmora"));
         QVERIFY(!GeneralSettingsModel(item, m_store.get()).isStartAtLoginEnable());
         QVERIFY(item.enable().succeeded());
         QVERIFY(GeneralSettingsModel(item, m_store.get()).isStartAtLoginEnable());
@@ -33,7 +35,8 @@ private slots:
 
     void startAtLoginWritesAndRemovesTheEntry()
     {
-        const LoginItem item(m_tmp->filePath(QStringLiteral("autostart")), QStringLiteral("velmora"));
+        const LoginItem item(m_tmp->filePath(QStringLiteral("autostart")),
+                             QStringLiteral("velmora"));
         GeneralSettingsModel model(item, m_store.get());
         QSignalSpy changed(&model, &GeneralSettingsModel::isStartAtLoginEnableChanged);
 
@@ -56,7 +59,8 @@ private slots:
         QFile blocker(m_tmp->filePath(QStringLiteral("notAFolder")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        const LoginItem item(blocker.fileName() + QStringLiteral("/autostart"), QStringLiteral("velmora"));
+        const LoginItem item(blocker.fileName() + QStringLiteral("/autostart"),
+                             QStringLiteral("velmora"));
         GeneralSettingsModel model(item, m_store.get());
         QSignalSpy changed(&model, &GeneralSettingsModel::isStartAtLoginEnableChanged);
 
@@ -77,7 +81,8 @@ private slots:
         GeneralSettingsModel model(item, m_store.get());
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         model.setStartAtLoginEnable(false);
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner);
         // The entry is still there, so we still start at login: the switch says so.
         QVERIFY(QFile::exists(item.entryPath()));
         QVERIFY(model.isStartAtLoginEnable());
@@ -87,16 +92,20 @@ private slots:
     void appearanceSwitches_data()
     {
         QTest::addColumn<QString>("key");
-        QTest::newRow("menubar icon") << QString::fromLatin1(GeneralSettingsModel::kShowMenubarIconKey);
+        QTest::newRow("menubar icon")
+            << QString::fromLatin1(GeneralSettingsModel::kShowMenubarIconKey);
         QTest::newRow("dock icon") << QString::fromLatin1(GeneralSettingsModel::kShowDockIconKey);
     }
     void appearanceSwitches()
     {
         QFETCH(QString, key);
         const bool menubar = key == QLatin1String(GeneralSettingsModel::kShowMenubarIconKey);
-        GeneralSettingsModel model(LoginItem(m_tmp->path(), QStringLiteral("velmora")), m_store.get());
+        GeneralSettingsModel model(LoginItem(m_tmp->path(), QStringLiteral("velmora")),
+                                   m_store.get());
         const auto get = [&] { return menubar ? model.showMenubarIcon() : model.showDockIcon(); };
-        const auto set = [&](bool v) { menubar ? model.setShowMenubarIcon(v) : model.setShowDockIcon(v); };
+        const auto set = [&](bool v) {
+            menubar ? model.setShowMenubarIcon(v) : model.setShowDockIcon(v);
+        };
         QSignalSpy spy(&model, menubar ? &GeneralSettingsModel::showMenubarIconChanged
                                        : &GeneralSettingsModel::showDockIconChanged);
 

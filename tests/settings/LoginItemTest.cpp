@@ -32,8 +32,10 @@ private slots:
     void enableWritesEntryAndDisableRemovesIt()
     {
         QTemporaryDir tmp;
-        const LoginItem item(tmp.filePath(QStringLiteral("config/autostart")), QStringLiteral("/usr/bin/velmora"));
-        QCOMPARE(item.entryPath(), tmp.filePath(QStringLiteral("config/autostart/velmora.desktop")));
+        const LoginItem item(tmp.filePath(QStringLiteral("config/autostart")),
+                             QStringLiteral("/usr/bin/velmora"));
+        QCOMPARE(item.entryPath(),
+                 tmp.filePath(QStringLiteral("config/autostart/velmora.desktop")));
         QVERIFY(!item.isEnabled());
 
         const auto on = item.enable();
@@ -70,11 +72,15 @@ private slots:
         QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<bool>("enabled");
         QTest::newRow("ours") << LoginItem::entryContents(QStringLiteral("velmora")) << true;
-        QTest::newRow("hidden") << QByteArray("[Desktop Entry]\nExec=velmora\nHidden=true\n") << false;
-        QTest::newRow("gnome switched off") << QByteArray("[Desktop Entry]\nX-GNOME-Autostart-enabled=false\n") << false;
-        QTest::newRow("gnome switched on") << QByteArray("[Desktop Entry]\nX-GNOME-Autostart-enabled=true\n") << true;
+        QTest::newRow("hidden") << QByteArray("[Desktop Entry]\nExec=velmora\nHidden=true\n")
+                                << false;
+        QTest::newRow("gnome switched off")
+            << QByteArray("[Desktop Entry]\nX-GNOME-Autostart-enabled=false\n") << false;
+        QTest::newRow("gnome switched on")
+            << QByteArray("[Desktop Entry]\nX-GNOME-Autostart-enabled=true\n") << true;
         QTest::newRow("hidden in an action group")
-            << QByteArray("[Desktop Entry]\nExec=velmora\n[Desktop Action x]\nHidden=true\n") << true;
+            << QByteArray("[Desktop Entry]\nExec=velmora\n[Desktop Action x]\nHidden=true\n")
+            << true;
         QTest::newRow("empty file") << QByteArray() << true;
     }
     void isEnabled()
@@ -91,16 +97,20 @@ private slots:
     {
         QTest::addColumn<QString>("executable");
         QTest::addColumn<QByteArray>("exec");
-        QTest::newRow("plain") << QStringLiteral("/usr/bin/velmora") << QByteArray("Exec=/usr/bin/velmora --login-item");
-        QTest::newRow("from PATH") << QStringLiteral("velmora") << QByteArray("Exec=velmora --login-item");
+        QTest::newRow("plain") << QStringLiteral("/usr/bin/velmora")
+                               << QByteArray("Exec=/usr/bin/velmora --login-item");
+        QTest::newRow("from PATH")
+            << QStringLiteral("velmora") << QByteArray("Exec=velmora --login-item");
         QTest::newRow("space") << QStringLiteral("/opt/My Apps/velmora")
                                << QByteArray("Exec=\"/opt/My Apps/velmora\" --login-item");
-        QTest::newRow("dollar and quote") << QStringLiteral("/opt/a$b\"c/velmora")
-                                          << QByteArray("Exec=\"/opt/a\\\\$b\\\\\"c/velmora\" --login-item");
+        QTest::newRow("dollar and quote")
+            << QStringLiteral("/opt/a$b\"c/velmora")
+            << QByteArray("Exec=\"/opt/a\\\\$b\\\\\"c/velmora\" --login-item");
         QTest::newRow("backslash") << QStringLiteral("/opt/a\\b/velmora")
                                    << QByteArray("Exec=\"/opt/a\\\\\\\\b/velmora\" --login-item");
-        QTest::newRow("percent is no field code") << QStringLiteral("/opt/100%/velmora")
-                                                  << QByteArray("Exec=/opt/100%%/velmora --login-item");
+        QTest::newRow("percent is no field code")
+            << QStringLiteral("/opt/100%/velmora")
+            << QByteArray("Exec=/opt/100%%/velmora --login-item");
     }
     void execLine()
     {
@@ -120,20 +130,27 @@ private slots:
     {
         QTest::addColumn<QString>("self");    // relative to a temporary root
         QTest::addColumn<QString>("command"); // relative to it too, or a bare name
-        QTest::newRow("the command itself") << "bin/velmora" << "bin/velmora";
-        QTest::newRow("build tree: beside it") << "build/velmora-app" << "build/velmora";
-        QTest::newRow("installed under libexec") << "libexec/velmora/velmora-app" << "bin/velmora";
-        QTest::newRow("full program alone") << "lonely/velmora-app" << "velmora";
-        QTest::newRow("a test binary") << "build/LoginItemTest" << "velmora";
-        QTest::newRow("not known") << "" << "velmora";
+        QTest::newRow("the command itself") << "bin/velmora"
+                                            << "bin/velmora";
+        QTest::newRow("build tree: beside it") << "build/velmora-app"
+                                               << "build/velmora";
+        QTest::newRow("installed under libexec") << "libexec/velmora/velmora-app"
+                                                 << "bin/velmora";
+        QTest::newRow("full program alone") << "lonely/velmora-app"
+                                            << "velmora";
+        QTest::newRow("a test binary") << "build/LoginItemTest"
+                                       << "velmora";
+        QTest::newRow("not known") << ""
+                                   << "velmora";
     }
     void commandForTheRunningProgram()
     {
         QFETCH(QString, self);
         QFETCH(QString, command);
         QTemporaryDir root;
-        for (const char *file : {"bin/velmora", "build/velmora", "build/velmora-app", "build/LoginItemTest",
-                                 "libexec/velmora/velmora-app", "lonely/velmora-app"}) {
+        for (const char *file :
+             {"bin/velmora", "build/velmora", "build/velmora-app", "build/LoginItemTest",
+              "libexec/velmora/velmora-app", "lonely/velmora-app"}) {
             const QString path = root.filePath(QString::fromLatin1(file));
             QVERIFY(QDir().mkpath(QFileInfo(path).path()));
             QFile f(path);
@@ -169,7 +186,8 @@ private slots:
         }
         const LoginItem item(folder, QStringLiteral("velmora"));
         const auto result = item.enable();
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner);
         QVERIFY(!result.succeeded());
         QVERIFY2(result.errorString().contains(folder), qPrintable(result.errorString()));
         QVERIFY(!item.isEnabled());

@@ -27,12 +27,15 @@ private slots:
         QTest::addColumn<Page>("right");
         const QString back = QStringLiteral("arrow.left");
         const QString next = QStringLiteral("arrow.right");
-        QTest::newRow("welcome") << Page::welcome << QString() << Page::welcome << next << Page::manage;
+        QTest::newRow("welcome") << Page::welcome << QString() << Page::welcome << next
+                                 << Page::manage;
         QTest::newRow("manage") << Page::manage << back << Page::welcome << next << Page::rename;
-        QTest::newRow("rename") << Page::rename << back << Page::manage << next << Page::commandAction;
-        QTest::newRow("commandAction") << Page::commandAction << back << Page::rename << next << Page::optionAction;
-        QTest::newRow("optionAction") << Page::optionAction << back << Page::commandAction << next
-                                      << Page::startAtLogin;
+        QTest::newRow("rename") << Page::rename << back << Page::manage << next
+                                << Page::commandAction;
+        QTest::newRow("commandAction")
+            << Page::commandAction << back << Page::rename << next << Page::optionAction;
+        QTest::newRow("optionAction")
+            << Page::optionAction << back << Page::commandAction << next << Page::startAtLogin;
         QTest::newRow("startAtLogin") << Page::startAtLogin << back << Page::optionAction
                                       << QStringLiteral("checkmark") << Page::startAtLogin;
     }
@@ -62,16 +65,26 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("indicator");
-        QTest::newRow("manage") << Page::manage << "Onboarding1Category" << "menucard" << "Right click to"
-                                << QStringList{"Add apps to categories.", "Pin or hide apps."} << "1/4";
-        QTest::newRow("rename") << Page::rename << "Onboarding2Section" << "pencil.line" << "Click the pencil icon to"
-                                << QStringList{"Edit section title.", "Change section icon."} << "2/4";
-        QTest::newRow("commandAction") << Page::commandAction << "Onboarding3Command" << "command"
-                                       << "Command + number to" << QStringList{"Quickly open top apps."} << "3/4";
-        QTest::newRow("optionAction") << Page::optionAction << "Onboarding4Option" << "option"
-                                      << "Option + number to" << QStringList{"Quickly select app categories."}
-                                      << "4/4";
-        QTest::newRow("startAtLogin") << Page::startAtLogin << "Onboarding5Final" << "fireworks"
+        QTest::newRow("manage") << Page::manage << "Onboarding1Category"
+                                << "menucard"
+                                << "Right click to"
+                                << QStringList{"Add apps to categories.", "Pin or hide apps."}
+                                << "1/4";
+        QTest::newRow("rename") << Page::rename << "Onboarding2Section"
+                                << "pencil.line"
+                                << "Click the pencil icon to"
+                                << QStringList{"Edit section title.", "Change section icon."}
+                                << "2/4";
+        QTest::newRow("commandAction")
+            << Page::commandAction << "Onboarding3Command"
+            << "command"
+            << "Command + number to" << QStringList{"Quickly open top apps."} << "3/4";
+        QTest::newRow("optionAction")
+            << Page::optionAction << "Onboarding4Option"
+            << "option"
+            << "Option + number to" << QStringList{"Quickly select app categories."} << "4/4";
+        QTest::newRow("startAtLogin") << Page::startAtLogin << "Onboarding5Final"
+                                      << "fireworks"
                                       << "Launch Velmora by" << QStringList{} << "";
     }
     void pages()
@@ -108,10 +121,13 @@ private slots:
     void fivePressesReachTheEndAndFinishShowsTheLauncher()
     {
         OnboardingController tour(loginItem());
-        QSignalSpy posted(&kestrelkit::NotificationCenter::defaultCenter(), &kestrelkit::NotificationCenter::posted);
+        QSignalSpy posted(&kestrelkit::NotificationCenter::defaultCenter(),
+                          &kestrelkit::NotificationCenter::posted);
         QStringList order;
-        connect(&tour, &OnboardingController::dismissRequested, this, [&] { order << QStringLiteral("dismiss"); });
-        connect(&kestrelkit::NotificationCenter::defaultCenter(), &kestrelkit::NotificationCenter::posted, this,
+        connect(&tour, &OnboardingController::dismissRequested, this,
+                [&] { order << QStringLiteral("dismiss"); });
+        connect(&kestrelkit::NotificationCenter::defaultCenter(),
+                &kestrelkit::NotificationCenter::posted, this,
                 [&](const QString &name) { order << name; });
 
         for (int i = 0; i < 5; ++i)
@@ -121,13 +137,15 @@ private slots:
         QVERIFY(order.isEmpty());
 
         tour.nextPage();
-        QTRY_COMPARE(order, (QStringList{QStringLiteral("dismiss"), QStringLiteral("showMainWindow")}));
+        QTRY_COMPARE(order,
+                     (QStringList{QStringLiteral("dismiss"), QStringLiteral("showMainWindow")}));
     }
 
     void closingTheWindowPostsNothingAndReopeningStartsAnew()
     {
         OnboardingController tour(loginItem());
-        QSignalSpy posted(&kestrelkit::NotificationCenter::defaultCenter(), &kestrelkit::NotificationCenter::posted);
+        QSignalSpy posted(&kestrelkit::NotificationCenter::defaultCenter(),
+                          &kestrelkit::NotificationCenter::posted);
         QSignalSpy animation(&tour, &OnboardingController::velmoraAnimationChanged);
         tour.windowBecameKey();
         QVERIFY(tour.velmoraAnimation());

@@ -78,7 +78,12 @@ QStringList clippedTexts(QQuickWindow *window)
             const QString text = item->property("text").toString();
             const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
             if (!text.isEmpty() && !bounds.contains(r))
-                out << QStringLiteral("\"%1\" at %2,%3 %4x%5").arg(text).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+                out << QStringLiteral("\"%1\" at %2,%3 %4x%5")
+                           .arg(text)
+                           .arg(r.x())
+                           .arg(r.y())
+                           .arg(r.width())
+                           .arg(r.height());
         }
         for (QQuickItem *child : item->childItems())
             walk(child);
@@ -141,7 +146,8 @@ private slots:
         m_tmp = std::make_unique<QTemporaryDir>();
         for (const char *name : {"Portable Apps", "Games", "Emulators"})
             QDir(m_tmp->path()).mkdir(QLatin1String(name));
-        m_store = std::make_unique<kestrelkit::DefaultsStore>(m_tmp->filePath(QStringLiteral("defaults.json")));
+        m_store = std::make_unique<kestrelkit::DefaultsStore>(
+            m_tmp->filePath(QStringLiteral("defaults.json")));
         m_loginItem = std::make_unique<LoginItem>(m_tmp->filePath(QStringLiteral("autostart")),
                                                   QStringLiteral("velmora"));
         m_folderManager = std::make_unique<FolderManager>(m_store.get());
@@ -186,15 +192,20 @@ private slots:
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre(toggle));
         QTRY_VERIFY(shows(item("startAtLoginError")));
         QVERIFY(!toggle->property("checked").toBool());
-        QVERIFY(item("startAtLoginError")->property("text").toString().contains(QStringLiteral("blocker")));
+        QVERIFY(item("startAtLoginError")
+                    ->property("text")
+                    .toString()
+                    .contains(QStringLiteral("blocker")));
     }
 
     void appearanceSwitchesStoreAndTellTheShell_data()
     {
         QTest::addColumn<QString>("switchName");
         QTest::addColumn<QString>("key");
-        QTest::newRow("menubar icon") << "showMenubarIconSwitch" << "settings.showMenubarIcon";
-        QTest::newRow("dock icon") << "showDockIconSwitch" << "settings.showDockIcon";
+        QTest::newRow("menubar icon") << "showMenubarIconSwitch"
+                                      << "settings.showMenubarIcon";
+        QTest::newRow("dock icon") << "showDockIconSwitch"
+                                   << "settings.showDockIcon";
     }
     void appearanceSwitchesStoreAndTellTheShell()
     {
@@ -234,7 +245,8 @@ private slots:
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre(item("settingsTab0")));
         QTRY_COMPARE(m_window->height(), toolbar + 300);
 
-        kestrelkit::NotificationCenter::defaultCenter().post(QStringLiteral("showPreferencePermissions"));
+        kestrelkit::NotificationCenter::defaultCenter().post(
+            QStringLiteral("showPreferencePermissions"));
         QTRY_COMPARE(m_window->height(), toolbar + 400);
     }
 
@@ -243,25 +255,29 @@ private slots:
         openSettings();
         m_tabs->setCurrentIndex(SettingsTabController::Permissions);
         for (const char *name : {"Portable Apps", "Games", "Emulators"})
-            QVERIFY(m_folders->addFolder(QUrl::fromLocalFile(m_tmp->filePath(QLatin1String(name)))));
+            QVERIFY(
+                m_folders->addFolder(QUrl::fromLocalFile(m_tmp->filePath(QLatin1String(name)))));
         QQuickItem *list = item("folderList");
         QTRY_COMPARE(list->property("count").toInt(), 3);
 
-        QVERIFY(!m_folders->addFolder(QUrl::fromLocalFile(m_tmp->filePath(QStringLiteral("Games")))));
+        QVERIFY(
+            !m_folders->addFolder(QUrl::fromLocalFile(m_tmp->filePath(QStringLiteral("Games")))));
         QTRY_VERIFY(shows(item("folderMessage")));
         QCOMPARE(list->property("count").toInt(), 3);
         QVERIFY(shows(item("restartNote")));
 
         QList<QQuickItem *> removeButtons;
-        QTRY_VERIFY((removeButtons.clear(), findAll(list, QStringLiteral("removeFolderButton"), removeButtons),
+        QTRY_VERIFY((removeButtons.clear(),
+                     findAll(list, QStringLiteral("removeFolderButton"), removeButtons),
                      removeButtons.size() == 3));
         std::sort(removeButtons.begin(), removeButtons.end(), [](QQuickItem *a, QQuickItem *b) {
             return a->mapToScene({}).y() < b->mapToScene({}).y();
         });
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre(removeButtons.at(1)));
         QTRY_COMPARE(list->property("count").toInt(), 2);
-        QCOMPARE(m_folderManager->paths(), (QStringList{m_tmp->filePath(QStringLiteral("Portable Apps")),
-                                                        m_tmp->filePath(QStringLiteral("Emulators"))}));
+        QCOMPARE(m_folderManager->paths(),
+                 (QStringList{m_tmp->filePath(QStringLiteral("Portable Apps")),
+                              m_tmp->filePath(QStringLiteral("Emulators"))}));
     }
 
     void aboutShowsTheVersionAndTheIconAsksForTheOnboarding()
@@ -271,7 +287,8 @@ private slots:
         QSignalSpy asked(m_about.get(), &AboutModel::onboardingRequested);
         QTRY_VERIFY(shows(item("aboutIcon")));
         QCOMPARE(item("aboutVersion")->property("text").toString(), m_about->versionText());
-        QCOMPARE(item("aboutIcon")->property("status").toInt(), 1); // Image.Ready: our icon is there
+        QCOMPARE(item("aboutIcon")->property("status").toInt(),
+                 1); // Image.Ready: our icon is there
         QTest::mouseDClick(m_window.get(), Qt::LeftButton, {}, centre(item("aboutIcon")));
         QTRY_COMPARE(asked.count(), 1);
     }
@@ -279,7 +296,8 @@ private slots:
     void onboardingWalksTheTourAndFinishes()
     {
         openOnboarding();
-        QSignalSpy posted(&kestrelkit::NotificationCenter::defaultCenter(), &kestrelkit::NotificationCenter::posted);
+        QSignalSpy posted(&kestrelkit::NotificationCenter::defaultCenter(),
+                          &kestrelkit::NotificationCenter::posted);
         using Page = OnboardingController::OnboardingPage;
 
         click("welcomeNextButton");
@@ -328,7 +346,8 @@ private slots:
             QTest::qWait(150);
             const QStringList clipped = clippedTexts(m_window.get());
             QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));
-            save(m_window.get(), QStringLiteral("settings-%1-%2").arg(QLatin1String(tabNames[tab]), shade));
+            save(m_window.get(),
+                 QStringLiteral("settings-%1-%2").arg(QLatin1String(tabNames[tab]), shade));
         }
         m_window.reset();
 
@@ -368,9 +387,11 @@ private:
 
     void open(const QString &file, const QVariantMap &properties)
     {
-        QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Velmora/Settings/") + file));
+        QQmlComponent component(m_engine.get(),
+                                QUrl(QStringLiteral("qrc:/qt/qml/Velmora/Settings/") + file));
         QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-        m_window.reset(qobject_cast<QQuickWindow *>(component.createWithInitialProperties(properties)));
+        m_window.reset(
+            qobject_cast<QQuickWindow *>(component.createWithInitialProperties(properties)));
         QVERIFY2(m_window, qPrintable(component.errorString()));
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));

@@ -18,9 +18,12 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("symbol");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("general") << 0 << QStringLiteral("General") << QStringLiteral("gearshape") << QSize(500, 300);
-        QTest::newRow("permissions") << 1 << QStringLiteral("Permissions") << QStringLiteral("lock") << QSize(500, 400);
-        QTest::newRow("about") << 2 << QStringLiteral("About") << QStringLiteral("info.circle") << QSize(500, 300);
+        QTest::newRow("general") << 0 << QStringLiteral("General") << QStringLiteral("gearshape")
+                                 << QSize(500, 300);
+        QTest::newRow("permissions")
+            << 1 << QStringLiteral("Permissions") << QStringLiteral("lock") << QSize(500, 400);
+        QTest::newRow("about") << 2 << QStringLiteral("About") << QStringLiteral("info.circle")
+                               << QSize(500, 300);
     }
     void tabs()
     {
@@ -66,7 +69,9 @@ private slots:
 
     void aDestroyedControllerHearsNothing()
     {
-        { SettingsTabController gone; }
+        {
+            SettingsTabController gone;
+        }
         kestrelkit::NotificationCenter::defaultCenter().post(QStringLiteral("showPreferenceAbout"));
         QTest::qWait(10); // delivery to a destroyed observer would crash here
     }

@@ -18,7 +18,8 @@ private slots:
     void init()
     {
         m_tmp.reset(new QTemporaryDir);
-        m_store.reset(new kestrelkit::DefaultsStore(m_tmp->filePath(QStringLiteral("defaults.json"))));
+        m_store.reset(
+            new kestrelkit::DefaultsStore(m_tmp->filePath(QStringLiteral("defaults.json"))));
         m_bound.clear();
         m_refuse.clear();
         m_recorder.reset(new ShortcutRecorder(m_store.get()));
@@ -44,24 +45,27 @@ private slots:
         QTest::addColumn<QString>("stored"); // the shortcut afterwards
         QTest::addColumn<QStringList>("bound");
         const int ctrlAlt = int(Qt::ControlModifier | Qt::AltModifier);
-        QTest::newRow("ctrl+alt+k") << int(Qt::Key_K) << ctrlAlt << false << QStringLiteral("Ctrl+Alt+K")
-                                    << QStringList{QStringLiteral("Ctrl+Alt+K")};
-        QTest::newRow("super+space") << int(Qt::Key_Space) << int(Qt::MetaModifier) << false
-                                     << QStringLiteral("Meta+Space") << QStringList{QStringLiteral("Meta+Space")};
-        QTest::newRow("keypad flag dropped") << int(Qt::Key_5) << int(Qt::AltModifier | Qt::KeypadModifier)
-                                             << false << QStringLiteral("Alt+5") << QStringList{QStringLiteral("Alt+5")};
+        QTest::newRow("ctrl+alt+k")
+            << int(Qt::Key_K) << ctrlAlt << false << QStringLiteral("Ctrl+Alt+K")
+            << QStringList{QStringLiteral("Ctrl+Alt+K")};
+        QTest::newRow("super+space")
+            << int(Qt::Key_Space) << int(Qt::MetaModifier) << false << QStringLiteral("Meta+Space")
+            << QStringList{QStringLiteral("Meta+Space")};
+        QTest::newRow("keypad flag dropped")
+            << int(Qt::Key_5) << int(Qt::AltModifier | Qt::KeypadModifier) << false
+            << QStringLiteral("Alt+5") << QStringList{QStringLiteral("Alt+5")};
         QTest::newRow("function key alone") << int(Qt::Key_F9) << 0 << false << QStringLiteral("F9")
                                             << QStringList{QStringLiteral("F9")};
         QTest::newRow("modifier alone waits") << int(Qt::Key_Alt) << int(Qt::AltModifier) << true
                                               << QStringLiteral("Alt+Space") << QStringList{};
-        QTest::newRow("plain letter refused") << int(Qt::Key_A) << 0 << true << QStringLiteral("Alt+Space")
-                                              << QStringList{};
+        QTest::newRow("plain letter refused")
+            << int(Qt::Key_A) << 0 << true << QStringLiteral("Alt+Space") << QStringList{};
         QTest::newRow("shift+letter refused") << int(Qt::Key_A) << int(Qt::ShiftModifier) << true
                                               << QStringLiteral("Alt+Space") << QStringList{};
-        QTest::newRow("escape cancels") << int(Qt::Key_Escape) << 0 << false << QStringLiteral("Alt+Space")
-                                        << QStringList{};
-        QTest::newRow("backspace clears") << int(Qt::Key_Backspace) << 0 << false << QString()
-                                          << QStringList{QString()};
+        QTest::newRow("escape cancels")
+            << int(Qt::Key_Escape) << 0 << false << QStringLiteral("Alt+Space") << QStringList{};
+        QTest::newRow("backspace clears")
+            << int(Qt::Key_Backspace) << 0 << false << QString() << QStringList{QString()};
     }
     void keys()
     {
@@ -111,7 +115,8 @@ private slots:
     void bindingErrorFromStartUpIsShown()
     {
         m_recorder->setBindingError(QStringLiteral("no global shortcuts on this desktop"));
-        QVERIFY(m_recorder->errorString().contains(QStringLiteral("no global shortcuts on this desktop")));
+        QVERIFY(m_recorder->errorString().contains(
+            QStringLiteral("no global shortcuts on this desktop")));
     }
 
     void copyPutsTheCommandOnTheClipboard()

@@ -12,13 +12,15 @@ private slots:
     void englishIsBuiltInAndComplete()
     {
         // en_GB falls back to the built-in velmora_en.qm; a missing or empty file fails to load.
-        QVERIFY(velmora::installTranslations(*QCoreApplication::instance(), QLocale(QStringLiteral("en_GB"))));
+        QVERIFY(velmora::installTranslations(*QCoreApplication::instance(),
+                                             QLocale(QStringLiteral("en_GB"))));
         QCOMPARE(QCoreApplication::translate("velmora::OnboardingController", "Launch Velmora by"),
                  QStringLiteral("Launch Velmora by"));
     }
     void anUnknownLanguageFallsBackToTheSourceTexts()
     {
-        QVERIFY(!velmora::installTranslations(*QCoreApplication::instance(), QLocale(QStringLiteral("xx"))));
+        QVERIFY(!velmora::installTranslations(*QCoreApplication::instance(),
+                                              QLocale(QStringLiteral("xx"))));
     }
 };
 

@@ -137,7 +137,8 @@ void AppDelegate::applicationDidFinishLaunching()
 void AppDelegate::listen(const char *name, std::function<void()> action)
 {
     kestrelkit::NotificationCenter::defaultCenter().addObserver(
-        QString::fromLatin1(name), this, [action = std::move(action)](const QVariantMap &) { action(); });
+        QString::fromLatin1(name), this,
+        [action = std::move(action)](const QVariantMap &) { action(); });
 }
 
 void AppDelegate::createOnboardingWindow()
@@ -145,8 +146,8 @@ void AppDelegate::createOnboardingWindow()
     m_onboardingWindow = std::make_unique<QQuickWindow>();
     m_onboardingWindow->setTitle(QStringLiteral("Welcome to Velmora Launcher"));
     // Title bar with a close button only, floating above normal windows.
-    m_onboardingWindow->setFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                 | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    m_onboardingWindow->setFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                 Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     m_onboardingWindow->resize(1000, 500);
     if (m_hooks.buildOnboardingContent)
         m_hooks.buildOnboardingContent(*m_onboardingWindow);
@@ -218,8 +219,8 @@ void AppDelegate::registerHotKey()
     connect(m_hotKey.get(), &HotKey::registrationFailed, this,
             [this](const QString &, const QString &reason) { setHotKeyStatus(reason); });
     if (!m_hotKey->registerShortcut(kToggleLauncher, *combination)) {
-        setHotKeyStatus(m_hotKey->lastError()
-                        + QStringLiteral(". \"velmora --toggle\" still shows the launcher."));
+        setHotKeyStatus(m_hotKey->lastError() +
+                        QStringLiteral(". \"velmora --toggle\" still shows the launcher."));
         logger().error(m_hotKeyStatus);
     }
 }
@@ -308,7 +309,8 @@ void AppDelegate::handleInstanceMessage(const QString &message)
     else if (message == QLatin1String("hide"))
         hideLauncher();
     else
-        logger().error(QStringLiteral("Ignored an unknown message from another start: %1").arg(message));
+        logger().error(
+            QStringLiteral("Ignored an unknown message from another start: %1").arg(message));
 }
 
 void AppDelegate::applyFrameForSetting()

@@ -27,10 +27,10 @@ public:
     // Where the other subsystems plug in. Empty hooks are skipped, so tests run the
     // sequence without them.
     struct Hooks {
-        std::function<void()> startAnalytics;   // step 1
-        std::function<void()> createLogManager; // step 2
+        std::function<void()> startAnalytics;                    // step 1
+        std::function<void()> createLogManager;                  // step 2
         std::function<void(bool userInitiated)> checkForUpdates; // on "checkUpdate"
-        std::function<void()> startDiscovery;   // step 4
+        std::function<void()> startDiscovery;                    // step 4
         std::function<void(VelmoraWindow &)> buildLauncherContent;
         std::function<void(QQuickWindow &)> buildOnboardingContent;
         std::function<void(QQuickWindow &)> buildSettingsContent;

@@ -13,7 +13,8 @@ namespace {
 class IconResponse final : public QQuickImageResponse, public QRunnable {
 public:
     IconResponse(QString path, QSize requested)
-        : m_path(std::move(path)), m_requested(requested)
+        : m_path(std::move(path))
+        , m_requested(requested)
     {
         setAutoDelete(false);
     }
@@ -52,7 +53,8 @@ AppIconProvider::~AppIconProvider()
     m_pool.waitForDone();
 }
 
-QQuickImageResponse *AppIconProvider::requestImageResponse(const QString &id, const QSize &requestedSize)
+QQuickImageResponse *AppIconProvider::requestImageResponse(const QString &id,
+                                                           const QSize &requestedSize)
 {
     auto *response = new IconResponse(QUrl::fromPercentEncoding(id.toUtf8()), requestedSize);
     m_pool.start(response);

@@ -13,7 +13,8 @@ public:
     AppIconProvider();
     ~AppIconProvider() override;
 
-    QQuickImageResponse *requestImageResponse(const QString &id, const QSize &requestedSize) override;
+    QQuickImageResponse *requestImageResponse(const QString &id,
+                                              const QSize &requestedSize) override;
 
 private:
     QThreadPool m_pool;

@@ -17,7 +17,8 @@ constexpr auto kUsage = "usage: velmora defaults read KEY | write KEY JSON | del
 // that form or the application would not see it.
 bool storedPlain(const kestrelkit::DefaultsStore &store, const QString &key)
 {
-    return key == QLatin1String(LauncherViewObject::kViewTypeKey) || store.plainValue(key).has_value();
+    return key == QLatin1String(LauncherViewObject::kViewTypeKey) ||
+           store.plainValue(key).has_value();
 }
 
 QString show(const QJsonValue &value)
@@ -33,9 +34,9 @@ int runDefaultsCommand(const QStringList &args, kestrelkit::DefaultsStore &store
     const QString verb = args.value(0);
     const QString key = args.value(1);
     const int expected = verb == QLatin1String("write") ? 3 : 2;
-    if (key.isEmpty() || args.size() != expected
-        || (verb != QLatin1String("read") && verb != QLatin1String("write")
-            && verb != QLatin1String("delete"))) {
+    if (key.isEmpty() || args.size() != expected ||
+        (verb != QLatin1String("read") && verb != QLatin1String("write") &&
+         verb != QLatin1String("delete"))) {
         err << kUsage << Qt::endl;
         return 2;
     }
@@ -61,11 +62,13 @@ int runDefaultsCommand(const QStringList &args, kestrelkit::DefaultsStore &store
         const auto json = kestrelkit::decodeJsonValue(args.at(2).toUtf8());
         if (!json) {
             err << "Not a JSON value: " << args.at(2) << Qt::endl
-                << "Examples: true, 640, \"grid\", [\"/opt/apps\"]. Nothing was written." << Qt::endl;
+                << "Examples: true, 640, \"grid\", [\"/opt/apps\"]. Nothing was written."
+                << Qt::endl;
             return 2;
         }
-        const bool written = storedPlain(store, key) ? store.setPlainValue(key, *json)
-                                                     : store.setData(key, kestrelkit::encodeJsonValue(*json));
+        const bool written = storedPlain(store, key)
+                                 ? store.setPlainValue(key, *json)
+                                 : store.setData(key, kestrelkit::encodeJsonValue(*json));
         if (!written) {
             err << "Could not write " << store.filePath() << Qt::endl;
             return 3;

@@ -18,10 +18,12 @@ GraphicsBackend chooseGraphicsBackend(const QString &driFolder,
         if (!environment(variable).isEmpty())
             return GraphicsBackend::userChoice;
     }
-    const QStringList nodes = QDir(driFolder).entryList({QStringLiteral("renderD*")}, QDir::System | QDir::Files);
+    const QStringList nodes =
+        QDir(driFolder).entryList({QStringLiteral("renderD*")}, QDir::System | QDir::Files);
     for (const QString &node : nodes) {
         // Mesa needs to open it read-write; a node of a group we are not in is no GPU for us.
-        if (::access(QFile::encodeName(QDir(driFolder).filePath(node)).constData(), R_OK | W_OK) == 0)
+        if (::access(QFile::encodeName(QDir(driFolder).filePath(node)).constData(), R_OK | W_OK) ==
+            0)
             return GraphicsBackend::gpu;
     }
     return GraphicsBackend::software;

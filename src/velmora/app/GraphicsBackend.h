@@ -14,8 +14,9 @@ namespace velmora {
 enum class GraphicsBackend { gpu, software, userChoice };
 
 // `driFolder` is /dev/dri; `environment` reads a variable (empty: unset).
-[[nodiscard]] GraphicsBackend chooseGraphicsBackend(
-    const QString &driFolder, const std::function<QString(const char *)> &environment);
+[[nodiscard]] GraphicsBackend
+chooseGraphicsBackend(const QString &driFolder,
+                      const std::function<QString(const char *)> &environment);
 
 // Decides for this process; call before the application object exists.
 void applyGraphicsBackend();

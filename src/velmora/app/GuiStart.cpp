@@ -105,7 +105,9 @@ int runGui(int &argc, char **argv, const GuiRequest &request, const GuiTuning &t
     AppDelegate::Hooks hooks;
     hooks.startAnalytics = [] { kestrelkit::Analytics::shared(); };
     hooks.createLogManager = [] { kestrelkit::LogManager::shared().start(); };
-    hooks.checkForUpdates = [&updater](bool userInitiated) { updater.checkForUpdates(userInitiated); };
+    hooks.checkForUpdates = [&updater](bool userInitiated) {
+        updater.checkForUpdates(userInitiated);
+    };
     hooks.buildLauncherContent = [&](VelmoraWindow &window) {
         content.loadLauncher(window, settings, &launcherScreen);
     };

@@ -19,7 +19,8 @@ class PublicSettings : public QObject {
                    showMenubarIconChanged)
     Q_PROPERTY(bool fullscreen READ fullscreen WRITE setFullscreen NOTIFY fullscreenChanged)
     Q_PROPERTY(double windowWidth READ windowWidth WRITE setWindowWidth NOTIFY windowWidthChanged)
-    Q_PROPERTY(double windowHeight READ windowHeight WRITE setWindowHeight NOTIFY windowHeightChanged)
+    Q_PROPERTY(
+        double windowHeight READ windowHeight WRITE setWindowHeight NOTIFY windowHeightChanged)
     Q_PROPERTY(bool isOnboardingFinished READ isOnboardingFinished WRITE setIsOnboardingFinished
                    NOTIFY isOnboardingFinishedChanged)
 public:

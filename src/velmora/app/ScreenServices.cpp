@@ -36,13 +36,15 @@ void reveal(const QString &path)
 {
     const QString url = QUrl::fromLocalFile(path).toString();
     QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+        QStringLiteral("org.freedesktop.FileManager1"),
+        QStringLiteral("/org/freedesktop/FileManager1"),
         QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
     call << QStringList{url} << QString();
     const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 3000);
     if (reply.type() != QDBusMessage::ErrorMessage)
         return;
-    logger().info(QStringLiteral("No file manager service (%1); opening the folder").arg(reply.errorMessage()));
+    logger().info(QStringLiteral("No file manager service (%1); opening the folder")
+                      .arg(reply.errorMessage()));
     QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
 }
 

@@ -86,12 +86,12 @@ void SettingsScreens::connectTo(AppDelegate &delegate)
 
 bool SettingsScreens::loadSettings(WindowContent &content, QQuickWindow &window)
 {
-    QQuickItem *root = content.load(
-        window, QStringLiteral("Settings/SettingsView.qml"),
-        {{QStringLiteral("tabs"), QVariant::fromValue<QObject *>(m_tabs.get())},
-         {QStringLiteral("general"), QVariant::fromValue<QObject *>(m_general.get())},
-         {QStringLiteral("folders"), QVariant::fromValue<QObject *>(m_folders.get())},
-         {QStringLiteral("about"), QVariant::fromValue<QObject *>(m_about.get())}});
+    QQuickItem *root =
+        content.load(window, QStringLiteral("Settings/SettingsView.qml"),
+                     {{QStringLiteral("tabs"), QVariant::fromValue<QObject *>(m_tabs.get())},
+                      {QStringLiteral("general"), QVariant::fromValue<QObject *>(m_general.get())},
+                      {QStringLiteral("folders"), QVariant::fromValue<QObject *>(m_folders.get())},
+                      {QStringLiteral("about"), QVariant::fromValue<QObject *>(m_about.get())}});
     if (!root)
         return false;
     window.setTitle(QStringLiteral("Settings"));
@@ -114,8 +114,10 @@ bool SettingsScreens::loadOnboarding(WindowContent &content, QQuickWindow &windo
     if (!root)
         return false;
     root->setSize(window.size());
-    connect(&window, &QWindow::widthChanged, root, [root, &window] { root->setSize(window.size()); });
-    connect(&window, &QWindow::heightChanged, root, [root, &window] { root->setSize(window.size()); });
+    connect(&window, &QWindow::widthChanged, root,
+            [root, &window] { root->setSize(window.size()); });
+    connect(&window, &QWindow::heightChanged, root,
+            [root, &window] { root->setSize(window.size()); });
     connect(&window, &QWindow::activeChanged, m_onboarding.get(), [this, &window] {
         if (window.isActive())
             m_onboarding->windowBecameKey();

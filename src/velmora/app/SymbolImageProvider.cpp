@@ -18,8 +18,8 @@ SymbolImageProvider::SymbolImageProvider()
 QImage SymbolImageProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
 {
     const int side = std::max(requestedSize.width(), requestedSize.height()) > 0
-        ? std::max(requestedSize.width(), requestedSize.height())
-        : kDefaultSize;
+                         ? std::max(requestedSize.width(), requestedSize.height())
+                         : kDefaultSize;
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -31,7 +31,8 @@ QImage SymbolImageProvider::requestImage(const QString &id, QSize *size, const Q
     // No name: an empty image of the same size, which keeps menu texts aligned.
     const QString name = QUrl::fromPercentEncoding(id.toUtf8());
     if (!name.isEmpty())
-        painter.drawText(image.rect(), Qt::AlignCenter, kestrelkit::SFSymbols::shared().glyph(name));
+        painter.drawText(image.rect(), Qt::AlignCenter,
+                         kestrelkit::SFSymbols::shared().glyph(name));
     painter.end();
     if (size)
         *size = image.size();

@@ -19,13 +19,15 @@ TrayIcon::TrayIcon(QObject *parent)
     m_menu->addSeparator();
     m_menu->addAction(QStringLiteral("Quit Velmora Launcher"), this, &TrayIcon::quitRequested);
     m_icon->setContextMenu(m_menu.get());
-    connect(m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason why) {
-        if (why == QSystemTrayIcon::Trigger)
-            emit clicked();
-    });
+    connect(m_icon, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason why) {
+                if (why == QSystemTrayIcon::Trigger)
+                    emit clicked();
+            });
     if (!isTrayAvailable()) {
         kestrelkit::Logger(QStringLiteral("TrayIcon"))
-            .notice(QStringLiteral("No system tray on this desktop; the icon appears when one starts"));
+            .notice(
+                QStringLiteral("No system tray on this desktop; the icon appears when one starts"));
     }
 }
 

@@ -318,9 +318,10 @@ bool VelmoraWindow::handleResizeMouse(QMouseEvent *event)
     case QEvent::MouseMove: {
         if (!m_resizeEdges) {
             const Qt::Edges edges = edgesAt(event->position());
-            if ((edges & (Qt::LeftEdge | Qt::RightEdge)) && (edges & (Qt::TopEdge | Qt::BottomEdge)))
-                setCursor((edges == (Qt::LeftEdge | Qt::TopEdge)
-                           || edges == (Qt::RightEdge | Qt::BottomEdge))
+            if ((edges & (Qt::LeftEdge | Qt::RightEdge)) &&
+                (edges & (Qt::TopEdge | Qt::BottomEdge)))
+                setCursor((edges == (Qt::LeftEdge | Qt::TopEdge) ||
+                           edges == (Qt::RightEdge | Qt::BottomEdge))
                               ? Qt::SizeFDiagCursor
                               : Qt::SizeBDiagCursor);
             else if (edges & (Qt::LeftEdge | Qt::RightEdge))

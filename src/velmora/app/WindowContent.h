@@ -30,7 +30,6 @@ public:
     QQuickItem *load(QQuickWindow &window, const QString &file, const QVariantMap &properties);
 
 private:
-
     std::unique_ptr<QQmlEngine> m_engine;
 };
 

@@ -35,8 +35,8 @@ QString stringValue(plist_t dict, const char *key)
 
 std::optional<MetadataItem> AppBundleReader::read(const QString &bundlePath)
 {
-    const auto bytes = readSmallFile(QFile::encodeName(bundlePath + QStringLiteral("/Contents/Info.plist")),
-                                     kMaxPlistSize);
+    const auto bytes = readSmallFile(
+        QFile::encodeName(bundlePath + QStringLiteral("/Contents/Info.plist")), kMaxPlistSize);
     if (!bytes)
         return std::nullopt;
     return parse(*bytes, bundlePath);

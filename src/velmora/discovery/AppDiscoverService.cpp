@@ -16,18 +16,20 @@ namespace velmora {
 namespace {
 
 const QString kCoreServices = QStringLiteral("/System/Library/CoreServices");
-const QString kCoreServicesApplications = QStringLiteral("/System/Library/CoreServices/Applications");
+const QString kCoreServicesApplications =
+    QStringLiteral("/System/Library/CoreServices/Applications");
 const QString kOwnDesktopFileID = QStringLiteral("org.velmora.Launcher.desktop");
 
 bool passesCoreServicesRule(const MDSearchItem &item, const QStringList &whiteList)
 {
-    return !item.path.contains(kCoreServices) || item.path.contains(kCoreServicesApplications)
-           || whiteList.contains(item.bundleID);
+    return !item.path.contains(kCoreServices) || item.path.contains(kCoreServicesApplications) ||
+           whiteList.contains(item.bundleID);
 }
 
 bool isOwnIdentifier(const QString &bundleID)
 {
-    return bundleID == QLatin1String(kestrelkit::kBundleIdentifier) || bundleID == kOwnDesktopFileID;
+    return bundleID == QLatin1String(kestrelkit::kBundleIdentifier) ||
+           bundleID == kOwnDesktopFileID;
 }
 
 } // namespace
@@ -35,7 +37,8 @@ bool isOwnIdentifier(const QString &bundleID)
 AppDiscoverService::AppDiscoverService(DiscoveryEnvironment environment, FolderManager *folders,
                                        QObject *parent)
     : QObject(parent)
-    , m_logger(QString::fromLatin1(kestrelkit::kBundleIdentifier), QStringLiteral("AppDiscoverService"))
+    , m_logger(QString::fromLatin1(kestrelkit::kBundleIdentifier),
+               QStringLiteral("AppDiscoverService"))
     , m_environment(std::move(environment))
     , m_folders(folders)
     , m_query(new MetadataQuery(this))
@@ -68,8 +71,8 @@ void AppDiscoverService::start()
 {
     FolderManager &folders = m_folders ? *m_folders : FolderManager::shared();
     m_query->setSearchScopes(m_environment.searchScopes(folders.paths()));
-    m_query->setOptions({m_environment.currentDesktop, m_environment.coalesceMilliseconds,
-                         m_environment.maxDepth});
+    m_query->setOptions(
+        {m_environment.currentDesktop, m_environment.coalesceMilliseconds, m_environment.maxDepth});
     if (m_query->start())
         m_logger.info(QStringLiteral("NSMetadataQuery started."));
     else
@@ -139,7 +142,8 @@ void AppDiscoverService::rebuild()
     m_results = filteredAndSorted(items);
     if (AppDiscoverServiceDelegate *d = delegate())
         d->discoverServiceDidUpdate(m_results);
-    m_logger.info(QStringLiteral("NSMetadataQuery result updated with app count: %1.").arg(raw.size()));
+    m_logger.info(
+        QStringLiteral("NSMetadataQuery result updated with app count: %1.").arg(raw.size()));
     emit resultsUpdated(m_results);
 }
 

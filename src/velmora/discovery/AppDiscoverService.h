@@ -24,8 +24,9 @@ class AppDiscoverService : public QObject {
     Q_OBJECT
 public:
     // `folders` gives the user-added folders at start(); null means FolderManager::shared().
-    explicit AppDiscoverService(DiscoveryEnvironment environment = DiscoveryEnvironment::fromProcess(),
-                                FolderManager *folders = nullptr, QObject *parent = nullptr);
+    explicit AppDiscoverService(
+        DiscoveryEnvironment environment = DiscoveryEnvironment::fromProcess(),
+        FolderManager *folders = nullptr, QObject *parent = nullptr);
     ~AppDiscoverService() override;
 
     [[nodiscard]] static AppDiscoverService &shared();

@@ -144,7 +144,8 @@ std::optional<QByteArray> readSmallFile(const QByteArray &path, qint64 maxSize)
 }
 
 std::optional<DesktopEntry> DesktopEntryReader::read(const QString &path, const QString &desktopID,
-                                                     const QString &currentDesktop, ProgramLookup *programs)
+                                                     const QString &currentDesktop,
+                                                     ProgramLookup *programs)
 {
     const auto bytes = readSmallFile(QFile::encodeName(path), kMaxFileSize);
     if (!bytes)
@@ -153,8 +154,7 @@ std::optional<DesktopEntry> DesktopEntryReader::read(const QString &path, const 
 }
 
 std::optional<DesktopEntry> DesktopEntryReader::parse(const QByteArray &contents,
-                                                      const QString &path,
-                                                      const QString &desktopID,
+                                                      const QString &path, const QString &desktopID,
                                                       const QString &currentDesktop,
                                                       ProgramLookup *programs)
 {
@@ -174,7 +174,8 @@ std::optional<DesktopEntry> DesktopEntryReader::parse(const QByteArray &contents
         hidden.shown = false;
         return hidden;
     }
-    gchar *type = g_key_file_get_string(keyFile.get(), kGroup, G_KEY_FILE_DESKTOP_KEY_TYPE, nullptr);
+    gchar *type =
+        g_key_file_get_string(keyFile.get(), kGroup, G_KEY_FILE_DESKTOP_KEY_TYPE, nullptr);
     const bool isApplication = type && qstrcmp(type, G_KEY_FILE_DESKTOP_TYPE_APPLICATION) == 0;
     g_free(type);
     if (!isApplication)
@@ -194,13 +195,15 @@ std::optional<DesktopEntry> DesktopEntryReader::parse(const QByteArray &contents
     item.desktopCategories = stringList(keyFile.get(), G_KEY_FILE_DESKTOP_KEY_CATEGORIES);
     if (const auto category = storeCategoryFromDesktopCategories(item.desktopCategories))
         item.categoryRawValue = rawValue(*category);
-    gchar *icon = g_key_file_get_string(keyFile.get(), kGroup, G_KEY_FILE_DESKTOP_KEY_ICON, nullptr);
+    gchar *icon =
+        g_key_file_get_string(keyFile.get(), kGroup, G_KEY_FILE_DESKTOP_KEY_ICON, nullptr);
     item.iconName = icon ? QString::fromUtf8(icon) : QString();
     g_free(icon);
 
-    entry.shown = launchable
-                  && !g_key_file_get_boolean(keyFile.get(), kGroup, G_KEY_FILE_DESKTOP_KEY_NO_DISPLAY, nullptr)
-                  && shownInDesktop(keyFile.get(), currentDesktop);
+    entry.shown = launchable &&
+                  !g_key_file_get_boolean(keyFile.get(), kGroup, G_KEY_FILE_DESKTOP_KEY_NO_DISPLAY,
+                                          nullptr) &&
+                  shownInDesktop(keyFile.get(), currentDesktop);
     return entry;
 }
 

@@ -35,13 +35,13 @@ public:
     // `desktopID` becomes the item's bundle identifier. None for unreadable files, files
     // that are not regular, files over kMaxFileSize, malformed files and other types than
     // Application. `programs` may be null (then nothing is remembered).
-    [[nodiscard]] static std::optional<DesktopEntry> read(const QString &path, const QString &desktopID,
+    [[nodiscard]] static std::optional<DesktopEntry> read(const QString &path,
+                                                          const QString &desktopID,
                                                           const QString &currentDesktop,
                                                           ProgramLookup *programs = nullptr);
-    [[nodiscard]] static std::optional<DesktopEntry> parse(const QByteArray &contents, const QString &path,
-                                                           const QString &desktopID,
-                                                           const QString &currentDesktop,
-                                                           ProgramLookup *programs = nullptr);
+    [[nodiscard]] static std::optional<DesktopEntry>
+    parse(const QByteArray &contents, const QString &path, const QString &desktopID,
+          const QString &currentDesktop, ProgramLookup *programs = nullptr);
 };
 
 // The whole of a regular file up to `maxSize` bytes, with few system calls (scans read

@@ -60,10 +60,10 @@ QStringList DiscoveryEnvironment::xdgApplicationFolders() const
     const QString dataHome =
         xdgDataHome.isEmpty() ? homePath + QStringLiteral("/.local/share") : xdgDataHome;
     appendUnique(folders, dataHome + QStringLiteral("/applications"));
-    const QStringList dataDirs = xdgDataDirs.isEmpty()
-                                     ? QStringList{QStringLiteral("/usr/local/share"),
-                                                   QStringLiteral("/usr/share")}
-                                     : xdgDataDirs;
+    const QStringList dataDirs =
+        xdgDataDirs.isEmpty()
+            ? QStringList{QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")}
+            : xdgDataDirs;
     for (const QString &dir : dataDirs)
         appendUnique(folders, dir + QStringLiteral("/applications"));
     for (const QString &exported : exportFolders) {

@@ -16,7 +16,7 @@ struct DiscoveryEnvironment {
     QStringList xdgDataDirs; // empty: /usr/local/share, /usr/share
     // Flatpak (system, user) and Snap exports; used only when they exist and are not listed.
     QStringList exportFolders;
-    QString currentDesktop;  // XDG_CURRENT_DESKTOP, colon-separated
+    QString currentDesktop; // XDG_CURRENT_DESKTOP, colon-separated
     QString mdutilProgram = QStringLiteral("/usr/bin/mdutil");
     int coalesceMilliseconds = 250;
     int maxDepth = 8;

@@ -69,13 +69,14 @@ std::optional<QList<GnomeAppFolder>> GnomeAppFolders::read(const Source &source)
     // Looked up first: g_settings_new() on a missing schema aborts the process.
     SchemaPtr rootSchema(g_settings_schema_source_lookup(schemas, kSchema, TRUE));
     SchemaPtr folderSchema(g_settings_schema_source_lookup(schemas, kFolderSchema, TRUE));
-    if (!rootSchema || !folderSchema || !g_settings_schema_has_key(rootSchema.get(), "folder-children"))
+    if (!rootSchema || !folderSchema ||
+        !g_settings_schema_has_key(rootSchema.get(), "folder-children"))
         return std::nullopt;
 
     std::unique_ptr<GSettingsBackend, ObjectDeleter> backend;
     if (!source.keyfilePath.isEmpty())
-        backend.reset(g_keyfile_settings_backend_new(QFile::encodeName(source.keyfilePath).constData(),
-                                                     "/", nullptr));
+        backend.reset(g_keyfile_settings_backend_new(
+            QFile::encodeName(source.keyfilePath).constData(), "/", nullptr));
 
     std::unique_ptr<GSettings, ObjectDeleter> root(
         g_settings_new_full(rootSchema.get(), backend.get(), nullptr));
@@ -116,8 +117,8 @@ QString GnomeAppFolders::displayName(const GnomeAppFolder &folder, const QString
         QString name;
         if (g_key_file_load_from_file(keyFile, QFile::encodeName(file).constData(), G_KEY_FILE_NONE,
                                       nullptr)) {
-            gchar *value = g_key_file_get_locale_string(keyFile, G_KEY_FILE_DESKTOP_GROUP,
-                                                        G_KEY_FILE_DESKTOP_KEY_NAME, nullptr, nullptr);
+            gchar *value = g_key_file_get_locale_string(
+                keyFile, G_KEY_FILE_DESKTOP_GROUP, G_KEY_FILE_DESKTOP_KEY_NAME, nullptr, nullptr);
             name = QString::fromUtf8(value);
             g_free(value);
         }

@@ -60,7 +60,8 @@ std::vector<Child> listFolder(const QByteArray &path)
     if (!dir)
         return children;
     while (const dirent *e = ::readdir(dir)) {
-        if (e->d_name[0] == '.' && (e->d_name[1] == 0 || (e->d_name[1] == '.' && e->d_name[2] == 0)))
+        if (e->d_name[0] == '.' &&
+            (e->d_name[1] == 0 || (e->d_name[1] == '.' && e->d_name[2] == 0)))
             continue;
         Child child{QByteArray(e->d_name), {}};
         if (statPath(path + '/' + child.name, child.stat))
@@ -92,7 +93,8 @@ std::vector<Child> patchListing(std::vector<Child> children, const QByteArray &p
 
 class Pass {
 public:
-    Pass(const IndexScanner::Options &options, const IndexScanner::Cache &old, const FolderChanges &changes)
+    Pass(const IndexScanner::Options &options, const IndexScanner::Cache &old,
+         const FolderChanges &changes)
         : m_options(options)
         , m_old(old)
         , m_changes(changes)
@@ -132,9 +134,11 @@ private:
     {
         const auto old = m_old.folders.constFind(dir);
         std::vector<Child> children;
-        if (old == m_old.folders.constEnd() || m_changes.everything || m_changes.folders.contains(dir))
+        if (old == m_old.folders.constEnd() || m_changes.everything ||
+            m_changes.folders.contains(dir))
             children = listFolder(dir);
-        else if (const auto names = m_changes.names.constFind(dir); names != m_changes.names.constEnd())
+        else if (const auto names = m_changes.names.constFind(dir);
+                 names != m_changes.names.constEnd())
             children = patchListing(*old, dir, *names);
         else
             children = *old;
@@ -169,7 +173,8 @@ private:
         m_result.watchDirectories.append(bundlePath);
         const auto cached = m_old.files.constFind(bundlePath);
         IndexScanner::CacheEntry entry;
-        if (cached != m_old.files.constEnd() && !m_changes.touches(bundle) && !m_changes.touches(contents)) {
+        if (cached != m_old.files.constEnd() && !m_changes.touches(bundle) &&
+            !m_changes.touches(contents)) {
             entry = *cached; // nothing happened in or under the bundle folder
         } else {
             FileStat st;
@@ -198,13 +203,15 @@ private:
         const QString path = QFile::decodeName(file);
         IndexScanner::CacheEntry entry;
         const auto cached = m_old.files.constFind(path);
-        if (cached != m_old.files.constEnd() && sameFile(cached->stat, st) && cached->desktopID == desktopID) {
+        if (cached != m_old.files.constEnd() && sameFile(cached->stat, st) &&
+            cached->desktopID == desktopID) {
             entry = *cached;
         } else {
             ++m_result.parsedCount;
             entry.stat = st;
             entry.desktopID = desktopID;
-            if (auto parsed = DesktopEntryReader::read(path, desktopID, m_options.currentDesktop, &m_programs)) {
+            if (auto parsed = DesktopEntryReader::read(path, desktopID, m_options.currentDesktop,
+                                                       &m_programs)) {
                 entry.shadows = true;
                 if (parsed->shown)
                     entry.item = std::make_shared<const MetadataItem>(std::move(parsed->item));
@@ -228,8 +235,8 @@ private:
 
 } // namespace
 
-IndexScanner::Result IndexScanner::scan(const QStringList &scopes, const Options &options, const Cache &cache,
-                                        const FolderChanges &changes)
+IndexScanner::Result IndexScanner::scan(const QStringList &scopes, const Options &options,
+                                        const Cache &cache, const FolderChanges &changes)
 {
     Pass pass(options, cache, changes);
     for (const QString &scope : scopes)

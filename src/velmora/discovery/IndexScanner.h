@@ -15,9 +15,9 @@ namespace velmora {
 
 // What changed on disk since the last pass, as the folder watcher saw it.
 struct FolderChanges {
-    bool everything = true;                     // no previous pass, or events were lost
-    QHash<QByteArray, QSet<QByteArray>> names;  // folder → names of changed entries in it
-    QSet<QByteArray> folders;                   // folders to list again completely
+    bool everything = true;                    // no previous pass, or events were lost
+    QHash<QByteArray, QSet<QByteArray>> names; // folder → names of changed entries in it
+    QSet<QByteArray> folders;                  // folders to list again completely
 
     void merge(const FolderChanges &other);
     [[nodiscard]] bool touches(const QByteArray &folder) const
@@ -51,8 +51,8 @@ public:
         bool shadows = false; // a desktop entry that claims its desktop file ID
     };
     struct Cache {
-        QHash<QString, CacheEntry> files;               // by path (bundle folder or .desktop)
-        QHash<QByteArray, std::vector<Child>> folders;  // sorted listings
+        QHash<QString, CacheEntry> files;              // by path (bundle folder or .desktop)
+        QHash<QByteArray, std::vector<Child>> folders; // sorted listings
     };
 
     struct Options {
@@ -68,8 +68,8 @@ public:
         int parsedCount = 0;
     };
 
-    [[nodiscard]] static Result scan(const QStringList &scopes, const Options &options, const Cache &cache,
-                                     const FolderChanges &changes = {});
+    [[nodiscard]] static Result scan(const QStringList &scopes, const Options &options,
+                                     const Cache &cache, const FolderChanges &changes = {});
 };
 
 } // namespace velmora

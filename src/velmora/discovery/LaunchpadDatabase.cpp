@@ -83,7 +83,8 @@ QList<Row> fetch(sqlite3 *db, const char *sql, const QString &failurePrefix,
         report(failurePrefix, QString::fromUtf8(sqlite3_errmsg(db)));
         rows.clear();
     } else if (skipped > 0) {
-        report(failurePrefix, QStringLiteral("%1 rows with unexpected values skipped").arg(skipped));
+        report(failurePrefix,
+               QStringLiteral("%1 rows with unexpected values skipped").arg(skipped));
     }
     sqlite3_finalize(stmt);
     return rows;
@@ -120,8 +121,8 @@ bool isGnomeDesktop(const QString &currentDesktop)
 
 QList<InstalledDesktopApp> installedDesktopApps(const DiscoveryEnvironment &env)
 {
-    const auto scan = IndexScanner::scan(env.xdgApplicationFolders(),
-                                         {env.currentDesktop, env.maxDepth}, {});
+    const auto scan =
+        IndexScanner::scan(env.xdgApplicationFolders(), {env.currentDesktop, env.maxDepth}, {});
     QList<InstalledDesktopApp> apps;
     for (const MetadataItemPtr &item : scan.items) {
         if (item->kind == MetadataItem::Kind::DesktopEntry)
@@ -154,7 +155,8 @@ Groups LaunchpadDatabase::uncategorizedGroup()
 
 QString LaunchpadDatabase::defaultDatabasePath()
 {
-    return QDir::cleanPath(QDir::tempPath() + QStringLiteral("/../0/com.apple.dock.launchpad/db/db"));
+    return QDir::cleanPath(QDir::tempPath() +
+                           QStringLiteral("/../0/com.apple.dock.launchpad/db/db"));
 }
 
 std::unique_ptr<LaunchpadDatabase> LaunchpadDatabase::fromDatabaseFile(const QString &path)
@@ -177,44 +179,43 @@ std::unique_ptr<LaunchpadDatabase> LaunchpadDatabase::fromDatabaseFile(const QSt
         sqlite3_busy_timeout(db.handle, 2000);
     }
 
-    auto apps = fetch<LaunchpadApp>(
-        db.handle, "SELECT item_id,bundleID FROM apps", QStringLiteral("Failed to fetch launchpad apps: "),
-        [](sqlite3_stmt *s) -> std::optional<LaunchpadApp> {
-            const auto id = integerColumn(s, 0);
-            const auto bundleID = textColumn(s, 1);
-            if (!id || !bundleID)
-                return std::nullopt;
-            return LaunchpadApp{*id, *bundleID};
-        });
-    auto items = fetch<Items>(
-        db.handle, "SELECT rowid,type,parent_id FROM items", QStringLiteral("Failed to fetch launchpad items: "),
-        [](sqlite3_stmt *s) -> std::optional<Items> {
-            const auto rowid = integerColumn(s, 0);
-            const auto type = integerColumn(s, 1);
-            const bool parentNull = sqlite3_column_type(s, 2) == SQLITE_NULL;
-            const auto parent = integerColumn(s, 2);
-            if (!rowid || !type || (!parentNull && !parent))
-                return std::nullopt;
-            return Items{*rowid, *type, parent};
-        });
-    auto groups = fetch<Groups>(
-        db.handle, "SELECT item_id,title FROM groups", QStringLiteral("Failed to fetch launchpad groups: "),
-        [](sqlite3_stmt *s) -> std::optional<Groups> {
-            const auto id = integerColumn(s, 0);
-            const bool titleNull = sqlite3_column_type(s, 1) == SQLITE_NULL;
-            const auto title = textColumn(s, 1);
-            if (!id || (!titleNull && !title))
-                return std::nullopt;
-            return Groups{*id, title};
-        });
+    auto apps = fetch<LaunchpadApp>(db.handle, "SELECT item_id,bundleID FROM apps",
+                                    QStringLiteral("Failed to fetch launchpad apps: "),
+                                    [](sqlite3_stmt *s) -> std::optional<LaunchpadApp> {
+                                        const auto id = integerColumn(s, 0);
+                                        const auto bundleID = textColumn(s, 1);
+                                        if (!id || !bundleID)
+                                            return std::nullopt;
+                                        return LaunchpadApp{*id, *bundleID};
+                                    });
+    auto items = fetch<Items>(db.handle, "SELECT rowid,type,parent_id FROM items",
+                              QStringLiteral("Failed to fetch launchpad items: "),
+                              [](sqlite3_stmt *s) -> std::optional<Items> {
+                                  const auto rowid = integerColumn(s, 0);
+                                  const auto type = integerColumn(s, 1);
+                                  const bool parentNull = sqlite3_column_type(s, 2) == SQLITE_NULL;
+                                  const auto parent = integerColumn(s, 2);
+                                  if (!rowid || !type || (!parentNull && !parent))
+                                      return std::nullopt;
+                                  return Items{*rowid, *type, parent};
+                              });
+    auto groups = fetch<Groups>(db.handle, "SELECT item_id,title FROM groups",
+                                QStringLiteral("Failed to fetch launchpad groups: "),
+                                [](sqlite3_stmt *s) -> std::optional<Groups> {
+                                    const auto id = integerColumn(s, 0);
+                                    const bool titleNull = sqlite3_column_type(s, 1) == SQLITE_NULL;
+                                    const auto title = textColumn(s, 1);
+                                    if (!id || (!titleNull && !title))
+                                        return std::nullopt;
+                                    return Groups{*id, title};
+                                });
     auto result = fromRows(std::move(apps), std::move(items), std::move(groups));
     result->m_open = open;
     return result;
 }
 
-std::unique_ptr<LaunchpadDatabase> LaunchpadDatabase::fromRows(QList<LaunchpadApp> apps,
-                                                               QList<Items> items,
-                                                               QList<Groups> groups)
+std::unique_ptr<LaunchpadDatabase>
+LaunchpadDatabase::fromRows(QList<LaunchpadApp> apps, QList<Items> items, QList<Groups> groups)
 {
     std::stable_sort(apps.begin(), apps.end(),
                      [](const auto &a, const auto &b) { return a.item_id < b.item_id; });
@@ -292,9 +293,9 @@ LaunchpadDatabase::fromGnomeFolders(const QList<GnomeAppFolder> &folders,
                 members.append(id);
         }
         for (const InstalledDesktopApp &app : installed) {
-            const bool matches = std::any_of(
-                app.categories.cbegin(), app.categories.cend(),
-                [&](const QString &c) { return folder.categories.contains(c); });
+            const bool matches =
+                std::any_of(app.categories.cbegin(), app.categories.cend(),
+                            [&](const QString &c) { return folder.categories.contains(c); });
             if (matches && !excluded.contains(app.desktopID) && !members.contains(app.desktopID))
                 members.append(app.desktopID);
         }
@@ -347,12 +348,14 @@ LaunchpadDatabase &LaunchpadDatabase::shared()
                                          ? env.homePath + QStringLiteral("/.local/share")
                                          : env.xdgDataHome};
                 dataDirs += env.xdgDataDirs.isEmpty()
-                                ? QStringList{QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")}
+                                ? QStringList{QStringLiteral("/usr/local/share"),
+                                              QStringLiteral("/usr/share")}
                                 : env.xdgDataDirs;
                 for (GnomeAppFolder &folder : *folders)
                     folder.name = GnomeAppFolders::displayName(folder, dataDirs);
                 instance = fromGnomeFolders(*folders, installedDesktopApps(env));
-                logger().info(QStringLiteral("Imported %1 GNOME app folders.").arg(folders->size()));
+                logger().info(
+                    QStringLiteral("Imported %1 GNOME app folders.").arg(folders->size()));
                 return;
             }
         }

@@ -19,7 +19,7 @@ struct MetadataItem {
     QString bundleID;    // CFBundleIdentifier, or the desktop file ID ("org.gnome.Foo.desktop")
     QString categoryRawValue; // LSApplicationCategoryType, or the mapped Categories; may be empty
     QStringList desktopCategories; // freedesktop Categories (desktop entries only)
-    QString iconName;    // Icon= or CFBundleIconFile; may be empty
+    QString iconName;              // Icon= or CFBundleIconFile; may be empty
 };
 
 using MetadataItemPtr = std::shared_ptr<const MetadataItem>;

@@ -137,10 +137,10 @@ void MetadataQuery::runScan()
         d->finishScan(this, watcher->result());
     });
     const IndexScanner::Options options{d->options.currentDesktop, d->options.maxDepth};
-    watcher->setFuture(QtConcurrent::run(&d->pool, [scopes = d->scopes, options,
-                                                    cache = d->cache, changes = std::move(changes)] {
-        return IndexScanner::scan(scopes, options, cache, changes);
-    }));
+    watcher->setFuture(QtConcurrent::run(
+        &d->pool, [scopes = d->scopes, options, cache = d->cache, changes = std::move(changes)] {
+            return IndexScanner::scan(scopes, options, cache, changes);
+        }));
 }
 
 void MetadataQuery::Impl::finishScan(MetadataQuery *q, IndexScanner::Result result)
@@ -159,8 +159,8 @@ void MetadataQuery::Impl::finishScan(MetadataQuery *q, IndexScanner::Result resu
             const auto seen = result.folderMtimes.constFind(added);
             if (seen == result.folderMtimes.constEnd())
                 continue;
-            if (::stat(QFile::encodeName(added).constData(), &st) != 0
-                || qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec != *seen) {
+            if (::stat(QFile::encodeName(added).constData(), &st) != 0 ||
+                qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec != *seen) {
                 d->pending.folders.insert(QFile::encodeName(added));
                 d->changedDuringScan = true;
             }

@@ -74,7 +74,10 @@ inline constexpr int kStoreCategoryCount = 40;
 storeCategoryFromDesktopCategories(const QStringList &categories);
 
 // Adapters for ObservableUserDefault's raw storage.
-[[nodiscard]] inline QString toRaw(StoreCategory c) { return rawValue(c); }
+[[nodiscard]] inline QString toRaw(StoreCategory c)
+{
+    return rawValue(c);
+}
 [[nodiscard]] inline std::optional<StoreCategory> fromRaw(const QString &raw, StoreCategory *)
 {
     return storeCategoryFromRawValue(raw);

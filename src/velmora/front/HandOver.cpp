@@ -19,7 +19,10 @@ constexpr const char *kSocketName = "org.velmora.Launcher.socket";
 
 class Descriptor {
 public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
+    explicit Descriptor(int fd)
+        : m_fd(fd)
+    {
+    }
     ~Descriptor()
     {
         if (m_fd >= 0)
@@ -36,7 +39,8 @@ private:
 bool isExecutableFile(const std::string &path)
 {
     struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+           ::access(path.c_str(), X_OK) == 0;
 }
 
 std::string folderOf(const std::string &path)
@@ -82,8 +86,8 @@ bool handOver(const std::string &socketPath, const std::string &message, int tim
 
     const Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
     // A socket file without a listener refuses at once: a launcher that is gone.
-    if (socket.get() < 0
-        || ::connect(socket.get(), reinterpret_cast<const sockaddr *>(&address), sizeof(address)) != 0)
+    if (socket.get() < 0 ||
+        ::connect(socket.get(), reinterpret_cast<const sockaddr *>(&address), sizeof(address)) != 0)
         return false;
 
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -107,7 +111,8 @@ bool handOver(const std::string &socketPath, const std::string &message, int tim
     while (written < line.size()) {
         if (!waitFor(POLLOUT))
             return false;
-        const ssize_t n = ::send(socket.get(), line.data() + written, line.size() - written, MSG_NOSIGNAL);
+        const ssize_t n =
+            ::send(socket.get(), line.data() + written, line.size() - written, MSG_NOSIGNAL);
         if (n < 0 && errno != EINTR && errno != EAGAIN)
             return false;
         if (n > 0)

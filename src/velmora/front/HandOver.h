@@ -19,7 +19,8 @@ namespace velmora::front {
 
 // Delivers `message` and waits for the launcher's "ok". False when nobody listens, the
 // socket is left over from a dead launcher, or no answer came within `timeoutMs`.
-[[nodiscard]] bool handOver(const std::string &socketPath, const std::string &message, int timeoutMs);
+[[nodiscard]] bool handOver(const std::string &socketPath, const std::string &message,
+                            int timeoutMs);
 
 // The full program beside this front (in the build tree) or at its installed place
 // relative to it; empty when neither exists.

@@ -37,7 +37,8 @@ int main(int argc, char *argv[])
     const std::string self = selfPath(argc > 0 ? argv[0] : nullptr);
     const std::string program = fullProgram(self);
     if (program.empty()) {
-        std::fprintf(stderr, "velmora: the launcher program is missing (looked beside %s)\n", self.c_str());
+        std::fprintf(stderr, "velmora: the launcher program is missing (looked beside %s)\n",
+                     self.c_str());
         return 127;
     }
     ::execv(program.c_str(), argv);

@@ -29,8 +29,8 @@ QString decimalText(const Decimal &value)
     if (value.is_zero())
         return QStringLiteral("0"); // never "-0"
     // Flags 0: neither fixed nor scientific, so 5.0 prints as "5" and 1e40 as "1e+40".
-    return QString::fromStdString(value.str(std::numeric_limits<Decimal>::digits10,
-                                            std::ios_base::fmtflags(0)));
+    return QString::fromStdString(
+        value.str(std::numeric_limits<Decimal>::digits10, std::ios_base::fmtflags(0)));
 }
 
 Decimal decimalNaN()

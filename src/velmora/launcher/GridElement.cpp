@@ -16,8 +16,8 @@ bool operator==(const GridElement &a, const GridElement &b)
     case GridElement::Kind::app:
         return a.m_app == b.m_app || (a.m_app && b.m_app && *a.m_app == *b.m_app);
     case GridElement::Kind::categoryHeader:
-        return a.m_category == b.m_category
-            || (a.m_category && b.m_category && *a.m_category == *b.m_category);
+        return a.m_category == b.m_category ||
+               (a.m_category && b.m_category && *a.m_category == *b.m_category);
     case GridElement::Kind::spacer:
         return true;
     }

@@ -38,7 +38,9 @@ public:
 
 private:
     GridElement(Kind kind, AppRecord *app, Category *category)
-        : m_kind(kind), m_app(app), m_category(category)
+        : m_kind(kind)
+        , m_app(app)
+        , m_category(category)
     {
     }
 

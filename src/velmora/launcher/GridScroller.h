@@ -16,7 +16,10 @@ public:
 // Forwards to a ScrollViewProxy (a copy shares the proxy's registry and scroll view).
 class ProxyGridScroller final : public GridScroller {
 public:
-    explicit ProxyGridScroller(ScrollViewProxy proxy) : m_proxy(std::move(proxy)) {}
+    explicit ProxyGridScroller(ScrollViewProxy proxy)
+        : m_proxy(std::move(proxy))
+    {
+    }
     void scrollTo(const ScrollId &id, Alignment alignment, bool animated) override;
 
 private:

@@ -38,15 +38,14 @@ LauncherViewObject::AnalyticsSignal &analyticsSignal()
 }
 
 // Runs the main loop until `done` holds or the deadline passes; false on timeout.
-template <typename Done>
-bool runUntil(const QDeadlineTimer &deadline, Done done)
+template <typename Done> bool runUntil(const QDeadlineTimer &deadline, Done done)
 {
     while (!done()) {
         if (deadline.hasExpired())
             return false;
         QEventLoop loop;
-        QTimer::singleShot(std::min<qint64>(20, std::max<qint64>(1, deadline.remainingTime())), &loop,
-                           &QEventLoop::quit);
+        QTimer::singleShot(std::min<qint64>(20, std::max<qint64>(1, deadline.remainingTime())),
+                           &loop, &QEventLoop::quit);
         loop.exec();
     }
     return true;
@@ -206,13 +205,15 @@ int runListCommand(bool json, QTextStream &out, QTextStream &err)
             categories.append(QJsonObject{
                 {QStringLiteral("title"), category->title()},
                 {QStringLiteral("displayTitle"), category->displayTitle()},
-                {QStringLiteral("reservedType"), nullable(reserved ? std::optional(rawValue(*reserved)) : std::nullopt)},
+                {QStringLiteral("reservedType"),
+                 nullable(reserved ? std::optional(rawValue(*reserved)) : std::nullopt)},
                 {QStringLiteral("sortOrder"), qint64(category->sortOrder())},
                 {QStringLiteral("systemIconName"), category->systemIconName()},
                 {QStringLiteral("apps"), apps},
             });
         }
-        out << QJsonDocument(QJsonObject{{QStringLiteral("categories"), categories}}).toJson(QJsonDocument::Compact)
+        out << QJsonDocument(QJsonObject{{QStringLiteral("categories"), categories}})
+                   .toJson(QJsonDocument::Compact)
             << Qt::endl;
         return 0;
     }
@@ -246,11 +247,16 @@ int runSearchCommand(const QString &text, bool json, QTextStream &out, QTextStre
             entry.insert(QStringLiteral("category"), categoryTitle(*record));
             results.append(entry);
         }
-        out << QJsonDocument(QJsonObject{
-                   {QStringLiteral("results"), results},
-                   {QStringLiteral("calculator"), nullable(calculator ? std::optional(calculator->result) : std::nullopt)},
-                   {QStringLiteral("dictionary"), nullable(dictionary ? std::optional(dictionary->definition) : std::nullopt)},
-               }).toJson(QJsonDocument::Compact)
+        out << QJsonDocument(
+                   QJsonObject{
+                       {QStringLiteral("results"), results},
+                       {QStringLiteral("calculator"),
+                        nullable(calculator ? std::optional(calculator->result) : std::nullopt)},
+                       {QStringLiteral("dictionary"),
+                        nullable(dictionary ? std::optional(dictionary->definition)
+                                            : std::nullopt)},
+                   })
+                   .toJson(QJsonDocument::Compact)
             << Qt::endl;
         return 0;
     }
@@ -259,7 +265,8 @@ int runSearchCommand(const QString &text, bool json, QTextStream &out, QTextStre
     } else {
         QList<QStringList> rows;
         for (const AppRecord *record : model.searchResults())
-            rows.append({record->displayName(), record->bundleID(), record->path(), categoryTitle(*record)});
+            rows.append({record->displayName(), record->bundleID(), record->path(),
+                         categoryTitle(*record)});
         writeAligned(out, rows, QString());
     }
     if (calculator)

@@ -75,16 +75,23 @@ LauncherScreen::LauncherScreen(LauncherViewObject &viewObject, Hooks hooks, QObj
     connect(model, &LauncherViewObject::virtualGridChanged, this, &LauncherScreen::layoutGrid);
     connect(model, &LauncherViewObject::viewTypeChanged, this, &LauncherScreen::presentationReset);
     connect(model, &LauncherViewObject::showHiddenGroupChanged, this, [this] {
-        QMetaObject::invokeMethod(this, &LauncherScreen::scrollToHiddenHeader, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &LauncherScreen::scrollToHiddenHeader,
+                                  Qt::QueuedConnection);
     });
-    connect(model, &LauncherViewObject::sortedCategoriesChanged, this, &LauncherScreen::categoryListChanged);
-    connect(model, &LauncherViewObject::launcherContentChanged, this, &LauncherScreen::categoryListChanged);
-    connect(model, &LauncherViewObject::focusedCategoryChanged, this, &LauncherScreen::categoryListChanged);
-    connect(model, &LauncherViewObject::focusedCategoryChanged, this, &LauncherScreen::pinnedHeaderChanged);
+    connect(model, &LauncherViewObject::sortedCategoriesChanged, this,
+            &LauncherScreen::categoryListChanged);
+    connect(model, &LauncherViewObject::launcherContentChanged, this,
+            &LauncherScreen::categoryListChanged);
+    connect(model, &LauncherViewObject::focusedCategoryChanged, this,
+            &LauncherScreen::categoryListChanged);
+    connect(model, &LauncherViewObject::focusedCategoryChanged, this,
+            &LauncherScreen::pinnedHeaderChanged);
     connect(model, &LauncherViewObject::showingCategoryHeaderIndexChanged, this,
             &LauncherScreen::pinnedHeaderChanged);
-    connect(model, &LauncherViewObject::sortedCategoriesChanged, this, &LauncherScreen::pinnedHeaderChanged);
-    connect(model, &LauncherViewObject::searchTextChanged, this, &LauncherScreen::pinnedHeaderChanged);
+    connect(model, &LauncherViewObject::sortedCategoriesChanged, this,
+            &LauncherScreen::pinnedHeaderChanged);
+    connect(model, &LauncherViewObject::searchTextChanged, this,
+            &LauncherScreen::pinnedHeaderChanged);
     connect(model, &LauncherViewObject::searchTextChanged, this, &LauncherScreen::searchChanged);
     observeNotifications();
 }
@@ -99,7 +106,8 @@ void LauncherScreen::observeNotifications()
 {
     auto &center = kestrelkit::NotificationCenter::defaultCenter();
     auto observe = [&](const char *name, std::function<void(const QVariantMap &)> handler) {
-        m_observerTokens.append(center.addObserver(QString::fromLatin1(name), this, std::move(handler)));
+        m_observerTokens.append(
+            center.addObserver(QString::fromLatin1(name), this, std::move(handler)));
     };
     observe("keyboardPressedUp", [this](const QVariantMap &) {
         if (m_savedProxy) {
@@ -121,12 +129,17 @@ void LauncherScreen::observeNotifications()
         if (m_savedProxy)
             m_viewObject->setHighlightItemX(std::max(m_viewObject->highlightItemX() - 1, 0));
     });
-    observe("keyboardPressedShift", [this](const QVariantMap &) { m_viewObject->setZoomMode(true); });
-    observe("keyboardReleasedShift", [this](const QVariantMap &) { m_viewObject->setZoomMode(false); });
+    observe("keyboardPressedShift",
+            [this](const QVariantMap &) { m_viewObject->setZoomMode(true); });
+    observe("keyboardReleasedShift",
+            [this](const QVariantMap &) { m_viewObject->setZoomMode(false); });
     observe("keyboardPressedCommand", [this](const QVariantMap &) { setShowCommandKeyTips(true); });
-    observe("keyboardReleasedCommand", [this](const QVariantMap &) { setShowCommandKeyTips(false); });
-    observe("keyboardPressedOption", [this](const QVariantMap &) { setCategoryListPresented(true); });
-    observe("keyboardReleasedOption", [this](const QVariantMap &) { setCategoryListPresented(false); });
+    observe("keyboardReleasedCommand",
+            [this](const QVariantMap &) { setShowCommandKeyTips(false); });
+    observe("keyboardPressedOption",
+            [this](const QVariantMap &) { setCategoryListPresented(true); });
+    observe("keyboardReleasedOption",
+            [this](const QVariantMap &) { setCategoryListPresented(false); });
     observe("keyboardPressedOptionNumberSet",
             [this](const QVariantMap &userInfo) { optionNumberPressed(userInfo); });
     // Each tile listens for its own number; one listener that finds the tile is the same.
@@ -243,10 +256,10 @@ bool LauncherScreen::hasScrollView() const
 QString LauncherScreen::warningText()
 {
     return tr("It seems your spotlight result is empty. Please try this command in the Terminal "
-              "to rebuild the Spotlight index:")
-        + QStringLiteral("\n\n") + QString::fromLatin1(kWarningCommand) + QStringLiteral("  ")
-        + tr("(Click to copy.)") + QStringLiteral("\n\n")
-        + tr("You can also try apps like OnyX to rebuild the Spotlight index.");
+              "to rebuild the Spotlight index:") +
+           QStringLiteral("\n\n") + QString::fromLatin1(kWarningCommand) + QStringLiteral("  ") +
+           tr("(Click to copy.)") + QStringLiteral("\n\n") +
+           tr("You can also try apps like OnyX to rebuild the Spotlight index.");
 }
 
 // --- scrolling ---
@@ -303,7 +316,8 @@ void LauncherScreen::layoutGrid()
     const int columns = std::max(1, m_viewObject->gridColumnCount());
     const double width = m_viewObject->totalWidth();
     m_cellWidth = list ? width : std::max(1.0, (width - (columns - 1) * spacing) / columns);
-    const double tileHeight = list ? kListRowHeight : m_cellWidth + kTileLabelGap + m_labelHeight + spacing;
+    const double tileHeight =
+        list ? kListRowHeight : m_cellWidth + kTileLabelGap + m_labelHeight + spacing;
 
     m_rowTops.clear();
     m_rowHeights.clear();
@@ -358,12 +372,14 @@ void LauncherScreen::updateVisibleRows(bool gridChanged)
     int first = int(std::upper_bound(m_rowTops.begin(), m_rowTops.end(), from) - m_rowTops.begin());
     if (first > 0 && m_rowTops[first - 1] + m_rowHeights[first - 1] > from)
         --first;
-    const int last = int(std::upper_bound(m_rowTops.begin(), m_rowTops.end(), to) - m_rowTops.begin());
+    const int last =
+        int(std::upper_bound(m_rowTops.begin(), m_rowTops.end(), to) - m_rowTops.begin());
     m_visibleRows->update(m_viewObject->virtualGrid(), m_rowTops, m_rowHeights, first,
                           std::max(first, last), gridChanged);
 }
 
-void LauncherScreen::registerTile(const QString &path, double x, double y, double width, double height)
+void LauncherScreen::registerTile(const QString &path, double x, double y, double width,
+                                  double height)
 {
     if (m_savedProxy)
         m_savedProxy->setFrame(ScrollId(path), QRectF(x, y, width, height));
@@ -404,7 +420,8 @@ void LauncherScreen::scrollToHiddenHeader()
         return;
     for (const Category *category : m_viewObject->sortedCategories()) {
         if (category->reservedType() == ReservedType::hidden) {
-            m_savedProxy->scrollTo(headerScrollId(category->categoryUUID()), Alignment::center, true);
+            m_savedProxy->scrollTo(headerScrollId(category->categoryUUID()), Alignment::center,
+                                   true);
             return;
         }
     }
@@ -461,7 +478,8 @@ void LauncherScreen::keyWindowReset()
     setCategoryListPresented(false);
     m_viewObject->setShowingCategoryHeaderIndex(0);
     if (m_hooks.discovery) {
-        const auto status = m_hooks.discovery->checkSpotlightStatus(QStringLiteral("/Applications"));
+        const auto status =
+            m_hooks.discovery->checkSpotlightStatus(QStringLiteral("/Applications"));
         if (status && m_hooks.discovery->delegate())
             m_hooks.discovery->delegate()->discoverServiceDidUpdateStatus(*status);
     }
@@ -566,7 +584,8 @@ QVariantMap LauncherScreen::headerPlace(const QString &categoryUUID, bool pinned
     const Category *category = categoryByUUID(categoryUUID);
     if (!category)
         return {{QStringLiteral("isFirst"), false}, {QStringLiteral("isLast"), false}};
-    return place(pinned ? ordinaryOfSorted() : m_viewObject->sortedAndFilteredCategories(), category);
+    return place(pinned ? ordinaryOfSorted() : m_viewObject->sortedAndFilteredCategories(),
+                 category);
 }
 
 void LauncherScreen::moveCategory(const QString &categoryUUID, bool up, bool pinned)
@@ -574,7 +593,8 @@ void LauncherScreen::moveCategory(const QString &categoryUUID, bool up, bool pin
     Category *category = categoryByUUID(categoryUUID);
     if (!category)
         return;
-    const QList<Category *> list = pinned ? ordinaryOfSorted() : m_viewObject->sortedAndFilteredCategories();
+    const QList<Category *> list =
+        pinned ? ordinaryOfSorted() : m_viewObject->sortedAndFilteredCategories();
     const auto it = std::find_if(list.begin(), list.end(),
                                  [category](const Category *c) { return *c == *category; });
     if (it == list.end())
@@ -622,9 +642,11 @@ QVariantMap LauncherScreen::appMenu(const QString &path) const
         {QStringLiteral("categories"), categories},
         {QStringLiteral("canRemove"), current && !reserved},
         {QStringLiteral("pinLabel"), pinned ? tr("Unpin") : tr("Pin")},
-        {QStringLiteral("pinSymbol"), pinned ? QStringLiteral("pin.slash.fill") : QStringLiteral("pin.fill")},
+        {QStringLiteral("pinSymbol"),
+         pinned ? QStringLiteral("pin.slash.fill") : QStringLiteral("pin.fill")},
         {QStringLiteral("hideLabel"), hidden ? tr("Unhide") : tr("Hide")},
-        {QStringLiteral("hideSymbol"), hidden ? QStringLiteral("eye.fill") : QStringLiteral("eye.slash.fill")},
+        {QStringLiteral("hideSymbol"),
+         hidden ? QStringLiteral("eye.fill") : QStringLiteral("eye.slash.fill")},
     };
 }
 
@@ -712,7 +734,8 @@ void LauncherScreen::toggleReserved(const QString &path, ReservedType type)
         return;
     // Out of the reserved category to Not Categorized, otherwise into it; saved either way.
     const bool inside = app->category() && app->category()->reservedType() == type;
-    moveAppTo(app, m_viewObject->store().reservedCategory(inside ? ReservedType::notCategorized : type));
+    moveAppTo(app,
+              m_viewObject->store().reservedCategory(inside ? ReservedType::notCategorized : type));
     saveContext();
     emit recordsChanged();
 }

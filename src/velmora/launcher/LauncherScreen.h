@@ -121,7 +121,8 @@ public:
     Q_INVOKABLE void saveProxy(QObject *target);
     // saveProxy() with the grid's Flickable adapted; its offset drives trackScrollOffset().
     Q_INVOKABLE void attachFlickable(QObject *flickable);
-    Q_INVOKABLE void registerTile(const QString &path, double x, double y, double width, double height);
+    Q_INVOKABLE void registerTile(const QString &path, double x, double y, double width,
+                                  double height);
     Q_INVOKABLE void registerHeader(const QString &categoryUUID, double x, double y, double width,
                                     double height);
     // The grid's vertical offset changed: track the pinned header.
@@ -156,7 +157,8 @@ public:
     // --- headers ---
     // {isFirst, isLast} of the category within the grid's list (pinned: the list of
     // ordinary categories of sortedCategories).
-    [[nodiscard]] Q_INVOKABLE QVariantMap headerPlace(const QString &categoryUUID, bool pinned) const;
+    [[nodiscard]] Q_INVOKABLE QVariantMap headerPlace(const QString &categoryUUID,
+                                                      bool pinned) const;
     Q_INVOKABLE void moveCategory(const QString &categoryUUID, bool up, bool pinned);
 
     // --- application tiles ---

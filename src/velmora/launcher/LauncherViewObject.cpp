@@ -305,19 +305,22 @@ void LauncherViewObject::dbSaved()
     if (m_updating)
         return;
     m_updating = true;
-    QMetaObject::invokeMethod(this, &LauncherViewObject::synchronizeCategories, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &LauncherViewObject::synchronizeCategories,
+                              Qt::QueuedConnection);
 }
 
 void LauncherViewObject::updateCategories()
 {
     m_updating = true;
-    QMetaObject::invokeMethod(this, &LauncherViewObject::synchronizeCategories, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &LauncherViewObject::synchronizeCategories,
+                              Qt::QueuedConnection);
 }
 
 void LauncherViewObject::startSynchronizationTasks()
 {
     m_updating = true;
-    QMetaObject::invokeMethod(this, &LauncherViewObject::synchronizeCategories, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &LauncherViewObject::synchronizeCategories,
+                              Qt::QueuedConnection);
     // Queued behind the pass, so the ranks are written for the items it hands over.
     QMetaObject::invokeMethod(
         this, [this] { (void)m_accessRank->updateRanks(); }, Qt::QueuedConnection);
@@ -375,7 +378,8 @@ Category *LauncherViewObject::categoryTitled(const QString &title, const QString
     if (Category *existing = m_store->categoryWithTitle(title))
         return existing;
     ++nextCategoryOrder;
-    return m_store->mainContext().insertCategory({title, iconName, nextCategoryOrder, std::nullopt, QString()});
+    return m_store->mainContext().insertCategory(
+        {title, iconName, nextCategoryOrder, std::nullopt, QString()});
 }
 
 Category *LauncherViewObject::categoryForNewItem(const MDSearchItem &item, Category *notCategorized,
@@ -387,16 +391,17 @@ Category *LauncherViewObject::categoryForNewItem(const MDSearchItem &item, Categ
     if (launchpad.launchpadData().size() < 2) {
         if (!item.storeCategory)
             return notCategorized;
-        const std::optional<QString> localized = m_environment.storeCategoryTitle
-            ? m_environment.storeCategoryTitle(*item.storeCategory)
-            : localizedTitle(*item.storeCategory);
+        const std::optional<QString> localized =
+            m_environment.storeCategoryTitle ? m_environment.storeCategoryTitle(*item.storeCategory)
+                                             : localizedTitle(*item.storeCategory);
         const QString title = localized.value_or(error);
         return categoryTitled(title, symbolName(*item.storeCategory), nextCategoryOrder);
     }
     const std::optional<Groups> group = launchpad.groupForBundleID(item.bundleID);
     if (!group || group->item_id == -1)
         return notCategorized;
-    return categoryTitled(group->title.value_or(error), QStringLiteral("folder"), nextCategoryOrder);
+    return categoryTitled(group->title.value_or(error), QStringLiteral("folder"),
+                          nextCategoryOrder);
 }
 
 void LauncherViewObject::synchronizeCategories()
@@ -408,7 +413,8 @@ void LauncherViewObject::synchronizeCategories()
     for (const Category *category : m_store->allCategories()) {
         if (category->reservedType())
             continue;
-        nextCategoryOrder = seeded ? std::max(nextCategoryOrder, category->sortOrder()) : category->sortOrder();
+        nextCategoryOrder =
+            seeded ? std::max(nextCategoryOrder, category->sortOrder()) : category->sortOrder();
         seeded = true;
     }
 

@@ -51,10 +51,10 @@ using LauncherContent = QList<LauncherSection>;
 
 // The shared objects the view model works with; tests build their own.
 struct LauncherEnvironment {
-    DataModel *store = nullptr;             // null: DataModel::shared()
-    AccessRank *accessRank = nullptr;       // null: AccessRank::shared()
-    AppDiscoverService *discovery = nullptr; // becomes our delegate's source; null: none
-    const LaunchpadDatabase *launchpad = nullptr; // null: LaunchpadDatabase::shared()
+    DataModel *store = nullptr;                    // null: DataModel::shared()
+    AccessRank *accessRank = nullptr;              // null: AccessRank::shared()
+    AppDiscoverService *discovery = nullptr;       // becomes our delegate's source; null: none
+    const LaunchpadDatabase *launchpad = nullptr;  // null: LaunchpadDatabase::shared()
     kestrelkit::DefaultsStore *defaults = nullptr; // null: the standard defaults
     // The title of a store category for new applications; null: its localized title.
     std::function<std::optional<QString>(StoreCategory)> storeCategoryTitle;
@@ -76,9 +76,12 @@ class LauncherViewObject final : public QObject,
     Q_PROPERTY(QString viewType READ viewTypeRaw WRITE setViewTypeRaw NOTIFY viewTypeChanged)
     Q_PROPERTY(bool zoomMode READ zoomMode WRITE setZoomMode NOTIFY zoomModeChanged)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
-    Q_PROPERTY(bool showHiddenGroup READ showHiddenGroup WRITE setShowHiddenGroup NOTIFY showHiddenGroupChanged)
-    Q_PROPERTY(int highlightItemX READ highlightItemX WRITE setHighlightItemX NOTIFY highlightItemXChanged)
-    Q_PROPERTY(int highlightItemY READ highlightItemY WRITE setHighlightItemY NOTIFY highlightItemYChanged)
+    Q_PROPERTY(bool showHiddenGroup READ showHiddenGroup WRITE setShowHiddenGroup NOTIFY
+                   showHiddenGroupChanged)
+    Q_PROPERTY(
+        int highlightItemX READ highlightItemX WRITE setHighlightItemX NOTIFY highlightItemXChanged)
+    Q_PROPERTY(
+        int highlightItemY READ highlightItemY WRITE setHighlightItemY NOTIFY highlightItemYChanged)
     // -1 for none.
     Q_PROPERTY(int showingCategoryHeaderIndex READ showingCategoryHeaderIndexOrMinusOne WRITE
                    setShowingCategoryHeaderIndexOrMinusOne NOTIFY showingCategoryHeaderIndexChanged)
@@ -87,9 +90,10 @@ class LauncherViewObject final : public QObject,
     Q_PROPERTY(bool spotlightError READ spotlightError NOTIFY spotlightErrorChanged)
     Q_PROPERTY(QString spotlightStatus READ spotlightStatusName NOTIFY spotlightStatusChanged)
     Q_PROPERTY(bool isSearching READ isSearching NOTIFY searchTextChanged)
-    Q_PROPERTY(QVariantList sortedCategories READ sortedCategoriesForQml NOTIFY sortedCategoriesChanged)
-    Q_PROPERTY(QVariantList sortedAndFilteredCategories READ sortedAndFilteredCategoriesForQml NOTIFY
-                   sortedCategoriesChanged)
+    Q_PROPERTY(
+        QVariantList sortedCategories READ sortedCategoriesForQml NOTIFY sortedCategoriesChanged)
+    Q_PROPERTY(QVariantList sortedAndFilteredCategories READ sortedAndFilteredCategoriesForQml
+                   NOTIFY sortedCategoriesChanged)
     Q_PROPERTY(int searchResultCount READ searchResultCount NOTIFY searchResultsChanged)
     Q_PROPERTY(int rowCount READ rowCount NOTIFY virtualGridChanged)
     Q_PROPERTY(bool gridIsSearch READ gridIsSearch NOTIFY virtualGridChanged)
@@ -113,7 +117,10 @@ public:
 
     // --- state (published fields notify only when the value changed; the change
     // handlers run on every assignment, after the value is stored) ---
-    [[nodiscard]] const MDSearchItemList &pendingSpotlightResults() const { return m_pendingSpotlightResults; }
+    [[nodiscard]] const MDSearchItemList &pendingSpotlightResults() const
+    {
+        return m_pendingSpotlightResults;
+    }
     [[nodiscard]] const MDSearchItemList &spotlightResults() const { return m_spotlightResults; }
     [[nodiscard]] bool updating() const { return m_updating; }
 
@@ -150,7 +157,10 @@ public:
     void setHighlightItemX(int x);
     [[nodiscard]] int highlightItemY() const { return m_highlightItemY; }
     void setHighlightItemY(int y);
-    [[nodiscard]] std::optional<int> showingCategoryHeaderIndex() const { return m_showingCategoryHeaderIndex; }
+    [[nodiscard]] std::optional<int> showingCategoryHeaderIndex() const
+    {
+        return m_showingCategoryHeaderIndex;
+    }
     void setShowingCategoryHeaderIndex(std::optional<int> index);
     [[nodiscard]] int oldColumnCount() const { return m_oldColumnCount; }
     [[nodiscard]] Category *focusedCategory() const { return m_focusedCategory; }
@@ -225,7 +235,8 @@ public:
     bool launchTile(int row, int column, const DismissWindow &dismissWindow);
     // Command and a digit ("Command-Shortcut"): the tile whose Command number's text equals
     // `key`, while Command numbers are shown and the grid's kind matches isSearching.
-    bool launchCommandNumber(const QString &key, bool numbersShown, const DismissWindow &dismissWindow);
+    bool launchCommandNumber(const QString &key, bool numbersShown,
+                             const DismissWindow &dismissWindow);
     // The same for the screen; they dismiss through the dismissWindow() signal.
     Q_INVOKABLE bool launchHighlighted();
     Q_INVOKABLE bool launchTile(int row, int column);
@@ -295,14 +306,15 @@ private:
                              std::int64_t &nextCategoryOrder);
     void buildSearchIndex();
     [[nodiscard]] const GridElement *cellAt(int row, int column) const;
-    [[nodiscard]] bool launchElement(const std::optional<GridElement> &element, const QString &trigger,
-                                     const DismissWindow &dismissWindow);
+    [[nodiscard]] bool launchElement(const std::optional<GridElement> &element,
+                                     const QString &trigger, const DismissWindow &dismissWindow);
 
     kestrelkit::Logger m_logger;
     LauncherEnvironment m_environment;
     DataModel *m_store;
     AccessRank *m_accessRank;
-    kestrelkit::ObservableUserDefault<LauncherViewType, kestrelkit::DefaultsStorage::Raw> m_viewType;
+    kestrelkit::ObservableUserDefault<LauncherViewType, kestrelkit::DefaultsStorage::Raw>
+        m_viewType;
 
     MDSearchItemList m_pendingSpotlightResults;
     MDSearchItemList m_spotlightResults;

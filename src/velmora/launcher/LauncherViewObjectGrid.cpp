@@ -224,12 +224,14 @@ std::optional<int> LauncherViewObject::shortcutNumber(int row, int column, bool 
     if (!element || !element->isApp())
         return std::nullopt;
     const int columns = columnCount();
-    const qint64 position = searchGrid ? qint64(row) * columns + column : qint64(row - 1) * columns + column;
+    const qint64 position =
+        searchGrid ? qint64(row) * columns + column : qint64(row - 1) * columns + column;
     const Category *category = element->appRecord()->category();
-    const bool eligible = searchGrid
-        || (category && !m_sortedCategories.isEmpty()
-            && category->sortOrder() == m_sortedCategories.first()->sortOrder())
-        || (category && m_focusedCategory && m_focusedCategory->sortOrder() == category->sortOrder());
+    const bool eligible =
+        searchGrid ||
+        (category && !m_sortedCategories.isEmpty() &&
+         category->sortOrder() == m_sortedCategories.first()->sortOrder()) ||
+        (category && m_focusedCategory && m_focusedCategory->sortOrder() == category->sortOrder());
     if (!eligible || position < 0 || position > 9)
         return std::nullopt;
     return position == 9 ? 0 : int(position + 1);
@@ -308,8 +310,8 @@ bool LauncherViewObject::launchCommandNumber(const QString &key, bool numbersSho
         for (int column = 0; column < m_virtualGrid.at(row).size(); ++column) {
             const auto number = shortcutNumber(row, column, m_gridIsSearch);
             if (number && QString::number(*number) == key) {
-                return launchElement(m_virtualGrid.at(row).at(column), QStringLiteral("Command-Shortcut"),
-                                     dismissWindow);
+                return launchElement(m_virtualGrid.at(row).at(column),
+                                     QStringLiteral("Command-Shortcut"), dismissWindow);
             }
         }
     }

@@ -37,7 +37,7 @@ using DefinitionLookup = std::function<std::optional<QString>(const QString &ter
                                                                const QString &searchText);
 
 // Nothing when the dictionary has no definition of the text.
-[[nodiscard]] std::optional<DictionaryCard>
-makeDictionaryCard(const QString &searchText, const DefinitionLookup &lookup = {});
+[[nodiscard]] std::optional<DictionaryCard> makeDictionaryCard(const QString &searchText,
+                                                               const DefinitionLookup &lookup = {});
 
 } // namespace velmora

@@ -19,18 +19,21 @@ namespace velmora {
 
 namespace {
 
-const kestrelkit::Logger &logger() {
+const kestrelkit::Logger &logger()
+{
     static const kestrelkit::Logger instance(QStringLiteral("DataModel"));
     return instance;
 }
 
-std::unique_ptr<DataModel> &sharedSlot() {
+std::unique_ptr<DataModel> &sharedSlot()
+{
     static std::unique_ptr<DataModel> instance;
     return instance;
 }
 
 // Messages meant for the developer go to standard output, as the rest of the app does.
-void printLine(const QString &text) {
+void printLine(const QString &text)
+{
     std::fputs(qPrintable(text + QLatin1Char('\n')), stdout);
     std::fflush(stdout);
 }
@@ -39,11 +42,13 @@ void printLine(const QString &text) {
 
 DataModel::DataModel(QString path, std::unique_ptr<ModelContext> context)
     : m_path(std::move(path))
-    , m_context(std::move(context)) {
+    , m_context(std::move(context))
+{
     connect(m_context.get(), &ModelContext::didSave, this, &DataModel::didSave);
 }
 
-DataModel::~DataModel() {
+DataModel::~DataModel()
+{
     // Changes made in the event-loop turn that ends the process would otherwise be lost.
     if (m_context->hasChanges()) {
         const OperationResult saved = m_context->save();
@@ -52,11 +57,14 @@ DataModel::~DataModel() {
     }
 }
 
-std::unique_ptr<DataModel> DataModel::open(const QString &path, OpenError *error) {
+std::unique_ptr<DataModel> DataModel::open(const QString &path, OpenError *error)
+{
     OpenError ignored;
-    if (!error) error = &ignored;
+    if (!error)
+        error = &ignored;
     std::unique_ptr<StoreFile> file = StoreFile::open(path, error);
-    if (!file) return nullptr;
+    if (!file)
+        return nullptr;
     auto context = std::unique_ptr<ModelContext>(new ModelContext(std::move(file)));
     const OperationResult loaded = context->load();
     if (!loaded) {
@@ -67,13 +75,16 @@ std::unique_ptr<DataModel> DataModel::open(const QString &path, OpenError *error
     return std::unique_ptr<DataModel>(new DataModel(path, std::move(context)));
 }
 
-QString DataModel::defaultStorePath() {
+QString DataModel::defaultStorePath()
+{
     const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (dataHome.isEmpty()) return {};
+    if (dataHome.isEmpty())
+        return {};
     return QDir(dataHome).filePath(QStringLiteral("Velmora/Velmora.sqlite"));
 }
 
-DataModel &DataModel::shared() {
+DataModel &DataModel::shared()
+{
     std::unique_ptr<DataModel> &slot = sharedSlot();
     if (!slot) {
         const QString path = defaultStorePath();
@@ -91,14 +102,17 @@ DataModel &DataModel::shared() {
     return *slot;
 }
 
-void DataModel::setShared(std::unique_ptr<DataModel> model) {
+void DataModel::setShared(std::unique_ptr<DataModel> model)
+{
     sharedSlot() = std::move(model);
 }
 
-QString DataModel::handleOpenFailure(const QString &path, const OpenError &error) {
+QString DataModel::handleOpenFailure(const QString &path, const OpenError &error)
+{
     printLine(QStringLiteral("Failed to create model container: ") + error.message);
     logger().fault(QStringLiteral("Failed to create model container: %1").arg(error.message));
-    if (error.kind == OpenError::Kind::NewerVersion || !QFile::exists(path)) return {};
+    if (error.kind == OpenError::Kind::NewerVersion || !QFile::exists(path))
+        return {};
 
     const QString aside =
         path + QStringLiteral(".corrupt-") +
@@ -119,44 +133,54 @@ QString DataModel::handleOpenFailure(const QString &path, const OpenError &error
     return aside;
 }
 
-void DataModel::exitAfterOpenFailure() {
+void DataModel::exitAfterOpenFailure()
+{
     std::exit(EXIT_FAILURE);
 }
 
-Category *DataModel::reservedCategory(ReservedType type) const {
+Category *DataModel::reservedCategory(ReservedType type) const
+{
     for (Category *category : m_context->fetchCategories()) {
-        if (category->reservedType() == type) return category;
+        if (category->reservedType() == type)
+            return category;
     }
     return nullptr;
 }
 
-QList<Category *> DataModel::allCategories() const {
+QList<Category *> DataModel::allCategories() const
+{
     return m_context->fetchCategories();
 }
 
-QList<AppRecord *> DataModel::allAppRecords() const {
+QList<AppRecord *> DataModel::allAppRecords() const
+{
     return m_context->fetchAppRecords();
 }
 
-AppRecord *DataModel::appRecord(const QString &path) const {
+AppRecord *DataModel::appRecord(const QString &path) const
+{
     const QList<AppRecord *> found = m_context->fetchAppRecords(path);
     return found.isEmpty() ? nullptr : found.first();
 }
 
-Category *DataModel::categoryWithTitle(const QString &title) const {
+Category *DataModel::categoryWithTitle(const QString &title) const
+{
     for (Category *category : m_context->fetchCategories()) {
-        if (category->title() == title) return category;
+        if (category->title() == title)
+            return category;
     }
     return nullptr;
 }
 
-void DataModel::cleanUnusedCategories() {
+void DataModel::cleanUnusedCategories()
+{
     for (Category *category : m_context->fetchCategories()) {
         if (category->apps().isEmpty() && !category->reservedType())
             m_context->deleteCategory(category);
     }
     const OperationResult saved = m_context->save();
-    if (!saved) printLine(QStringLiteral("Failed to clean unused categories: ") + saved.error());
+    if (!saved)
+        printLine(QStringLiteral("Failed to clean unused categories: ") + saved.error());
 }
 
 } // namespace velmora

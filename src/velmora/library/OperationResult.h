@@ -10,7 +10,8 @@ namespace velmora {
 class [[nodiscard]] OperationResult {
 public:
     static OperationResult success() { return OperationResult(true, {}); }
-    static OperationResult failure(QString reason) {
+    static OperationResult failure(QString reason)
+    {
         return OperationResult(false, std::move(reason));
     }
 
@@ -22,7 +23,9 @@ public:
 private:
     OperationResult(bool ok, QString error)
         : m_ok(ok)
-        , m_error(std::move(error)) {}
+        , m_error(std::move(error))
+    {
+    }
     bool m_ok;
     QString m_error;
 };

@@ -2,7 +2,8 @@
 
 namespace velmora {
 
-QString rawValue(ReservedType type) {
+QString rawValue(ReservedType type)
+{
     switch (type) {
     case ReservedType::pinned:
         return QStringLiteral("pinned");
@@ -14,10 +15,12 @@ QString rawValue(ReservedType type) {
     return {};
 }
 
-std::optional<ReservedType> reservedTypeFromRawValue(const QString &raw) {
+std::optional<ReservedType> reservedTypeFromRawValue(const QString &raw)
+{
     for (ReservedType type :
          {ReservedType::pinned, ReservedType::hidden, ReservedType::notCategorized}) {
-        if (raw == rawValue(type)) return type;
+        if (raw == rawValue(type))
+            return type;
     }
     return std::nullopt;
 }

@@ -13,15 +13,18 @@ namespace velmora::schema {
 
 namespace {
 
-bool exec(sqlite3 *db, const char *sql, QString *error) {
+bool exec(sqlite3 *db, const char *sql, QString *error)
+{
     char *message = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK)
+        return true;
     *error = QString::fromUtf8(message ? message : sqlite3_errmsg(db));
     sqlite3_free(message);
     return false;
 }
 
-bool setVersion(sqlite3 *db, const char *version, QString *error) {
+bool setVersion(sqlite3 *db, const char *version, QString *error)
+{
     const QByteArray sql =
         QByteArray("INSERT OR REPLACE INTO StoreMetadata(key, value) VALUES('schemaVersion', '") +
         version + "');";
@@ -29,7 +32,8 @@ bool setVersion(sqlite3 *db, const char *version, QString *error) {
 }
 
 // A fresh UUID for every category that has none.
-bool fillMissingUUIDs(sqlite3 *db, QString *error) {
+bool fillMissingUUIDs(sqlite3 *db, QString *error)
+{
     sqlite3_stmt *select = nullptr;
     if (sqlite3_prepare_v2(db, "SELECT id FROM Category WHERE categoryUUID IS NULL;", -1, &select,
                            nullptr) != SQLITE_OK) {
@@ -68,14 +72,16 @@ bool fillMissingUUIDs(sqlite3 *db, QString *error) {
 }
 
 // 1.0.0 -> 1.0.1: a new optional categoryUUID, filled for every category.
-bool stage1(sqlite3 *db, QString *error) {
+bool stage1(sqlite3 *db, QString *error)
+{
     return exec(db, "ALTER TABLE Category ADD COLUMN categoryUUID TEXT;", error) &&
            fillMissingUUIDs(db, error) && setVersion(db, kV1_0_1, error);
 }
 
 // 1.0.1 -> 1.1.0: categoryUUID becomes required. SQLite cannot tighten a column, so
 // the table is rebuilt; a category still without one fails the copy.
-bool stage2(sqlite3 *db, QString *error) {
+bool stage2(sqlite3 *db, QString *error)
+{
     return exec(db,
                 "CREATE TABLE Category_new(id INTEGER PRIMARY KEY, categoryUUID TEXT NOT NULL,"
                 " sortOrder INTEGER NOT NULL, systemIconName TEXT NOT NULL, title TEXT NOT NULL,"
@@ -91,7 +97,8 @@ bool stage2(sqlite3 *db, QString *error) {
            setVersion(db, kV1_1_0, error);
 }
 
-std::array<int, 3> parse(const QString &version, bool *ok) {
+std::array<int, 3> parse(const QString &version, bool *ok)
+{
     const QStringList parts = version.split(QLatin1Char('.'));
     std::array<int, 3> numbers{};
     *ok = parts.size() == 3;
@@ -102,7 +109,8 @@ std::array<int, 3> parse(const QString &version, bool *ok) {
 
 } // namespace
 
-bool create(sqlite3 *db, QString *error) {
+bool create(sqlite3 *db, QString *error)
+{
     return exec(db,
                 "BEGIN;"
                 "CREATE TABLE StoreMetadata(key TEXT PRIMARY KEY, value TEXT NOT NULL);"
@@ -117,7 +125,8 @@ bool create(sqlite3 *db, QString *error) {
            setVersion(db, kV1_1_0, error) && exec(db, "COMMIT;", error);
 }
 
-bool readVersion(sqlite3 *db, QString *version, QString *error) {
+bool readVersion(sqlite3 *db, QString *version, QString *error)
+{
     sqlite3_stmt *stmt = nullptr;
     if (sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_schema;", -1, &stmt, nullptr) !=
         SQLITE_OK) {
@@ -132,7 +141,8 @@ bool readVersion(sqlite3 *db, QString *version, QString *error) {
         return false;
     }
     version->clear();
-    if (objects == 0) return true;
+    if (objects == 0)
+        return true;
     if (sqlite3_prepare_v2(db, "SELECT value FROM StoreMetadata WHERE key = 'schemaVersion';", -1,
                            &stmt, nullptr) != SQLITE_OK) {
         *error = QStringLiteral("The file is not a Velmora store (%1).")
@@ -150,22 +160,26 @@ bool readVersion(sqlite3 *db, QString *version, QString *error) {
     return true;
 }
 
-int compareWithCurrent(const QString &version) {
+int compareWithCurrent(const QString &version)
+{
     bool ok = false;
     const std::array<int, 3> given = parse(version, &ok);
-    if (!ok) return 2;
+    if (!ok)
+        return 2;
     bool currentOk = false;
     const std::array<int, 3> current = parse(QString::fromLatin1(kV1_1_0), &currentOk);
     return given < current ? -1 : (given == current ? 0 : 1);
 }
 
-bool migrate(sqlite3 *db, const QString &fromVersion, QString *error) {
+bool migrate(sqlite3 *db, const QString &fromVersion, QString *error)
+{
     const bool from100 = fromVersion == QLatin1String(kV1_0_0);
     if (!from100 && fromVersion != QLatin1String(kV1_0_1)) {
         *error = QStringLiteral("Unknown store schema version %1.").arg(fromVersion);
         return false;
     }
-    if (!exec(db, "BEGIN IMMEDIATE;", error)) return false;
+    if (!exec(db, "BEGIN IMMEDIATE;", error))
+        return false;
     // A 1.0.1 file may still hold categories without an identifier (stage 1 only ran
     // for files that were 1.0.0); they get one here instead of failing stage 2.
     const bool ok =

@@ -13,40 +13,49 @@ namespace {
 
 enum Slot { WriteCategory, WriteApp, DeleteCategory, DeleteApp, WriteRankState };
 
-QString lastError(sqlite3 *db) {
+QString lastError(sqlite3 *db)
+{
     return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
-void bindText(sqlite3_stmt *stmt, int index, const QString &text) {
+void bindText(sqlite3_stmt *stmt, int index, const QString &text)
+{
     const QByteArray utf8 = text.toUtf8();
     sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
 }
 
-QString columnText(sqlite3_stmt *stmt, int column) {
+QString columnText(sqlite3_stmt *stmt, int column)
+{
     const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));
     return QString::fromUtf8(text, sqlite3_column_bytes(stmt, column));
 }
 
-bool simpleExec(sqlite3 *db, const char *sql, QString *error) {
+bool simpleExec(sqlite3 *db, const char *sql, QString *error)
+{
     char *message = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
-    if (error) *error = QString::fromUtf8(message ? message : sqlite3_errmsg(db));
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK)
+        return true;
+    if (error)
+        *error = QString::fromUtf8(message ? message : sqlite3_errmsg(db));
     sqlite3_free(message);
     return false;
 }
 
 // Runs a prepared write and leaves the statement ready for the next one.
-bool step(sqlite3 *db, sqlite3_stmt *stmt, QString *error) {
+bool step(sqlite3 *db, sqlite3_stmt *stmt, QString *error)
+{
     const int rc = sqlite3_step(stmt);
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
-    if (rc == SQLITE_DONE) return true;
+    if (rc == SQLITE_DONE)
+        return true;
     *error = lastError(db);
     return false;
 }
 
 // Turns on WAL and reads the version; Unreadable when the file is no database of ours.
-bool prepareConnection(sqlite3 *db, QString *version, DataModel::OpenError *error) {
+bool prepareConnection(sqlite3 *db, QString *version, DataModel::OpenError *error)
+{
     QString reason;
     sqlite3_busy_timeout(db, 2000);
     if (!simpleExec(db,
@@ -59,7 +68,8 @@ bool prepareConnection(sqlite3 *db, QString *version, DataModel::OpenError *erro
     return true;
 }
 
-bool readVersionReadOnly(const QString &path, QString *version, DataModel::OpenError *error) {
+bool readVersionReadOnly(const QString &path, QString *version, DataModel::OpenError *error)
+{
     sqlite3 *db = nullptr;
     const int rc =
         sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
@@ -75,17 +85,22 @@ bool readVersionReadOnly(const QString &path, QString *version, DataModel::OpenE
 } // namespace
 
 StoreFile::StoreFile(sqlite3 *db)
-    : m_db(db) {}
+    : m_db(db)
+{
+}
 
-StoreFile::~StoreFile() {
+StoreFile::~StoreFile()
+{
     for (sqlite3_stmt *stmt : m_statements)
         sqlite3_finalize(stmt);
     sqlite3_close(m_db);
 }
 
-std::unique_ptr<StoreFile> StoreFile::open(const QString &path, DataModel::OpenError *error) {
+std::unique_ptr<StoreFile> StoreFile::open(const QString &path, DataModel::OpenError *error)
+{
     DataModel::OpenError ignored;
-    if (!error) error = &ignored;
+    if (!error)
+        error = &ignored;
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
         *error = {DataModel::OpenError::Kind::Unreadable,
@@ -97,7 +112,8 @@ std::unique_ptr<StoreFile> StoreFile::open(const QString &path, DataModel::OpenE
     // connection would fold or drop the log when it closes).
     if (QFileInfo(path).size() > 0) {
         QString version;
-        if (!readVersionReadOnly(path, &version, error)) return nullptr;
+        if (!readVersionReadOnly(path, &version, error))
+            return nullptr;
         if (schema::compareWithCurrent(version) == 1) {
             *error = {DataModel::OpenError::Kind::NewerVersion,
                       QStringLiteral(
@@ -117,7 +133,8 @@ std::unique_ptr<StoreFile> StoreFile::open(const QString &path, DataModel::OpenE
         return nullptr;
     }
     QString version;
-    if (!prepareConnection(db, &version, error)) return nullptr;
+    if (!prepareConnection(db, &version, error))
+        return nullptr;
     QString reason;
     if (version.isEmpty()) {
         if (!schema::create(db, &reason)) {
@@ -130,7 +147,8 @@ std::unique_ptr<StoreFile> StoreFile::open(const QString &path, DataModel::OpenE
     case 0:
         return file;
     case -1:
-        if (schema::migrate(db, version, &reason)) return file;
+        if (schema::migrate(db, version, &reason))
+            return file;
         *error = {DataModel::OpenError::Kind::Unreadable,
                   QStringLiteral("Migration from schema %1 failed: %2").arg(version, reason)};
         return nullptr;
@@ -141,7 +159,8 @@ std::unique_ptr<StoreFile> StoreFile::open(const QString &path, DataModel::OpenE
     }
 }
 
-bool StoreFile::readCategories(const std::function<void(CategoryRow &&)> &sink, QString *error) {
+bool StoreFile::readCategories(const std::function<void(CategoryRow &&)> &sink, QString *error)
+{
     sqlite3_stmt *stmt = nullptr;
     if (sqlite3_prepare_v2(m_db,
                            "SELECT id, categoryUUID, sortOrder, systemIconName, title, reservedType"
@@ -158,7 +177,8 @@ bool StoreFile::readCategories(const std::function<void(CategoryRow &&)> &sink, 
         row.sortOrder = sqlite3_column_int64(stmt, 2);
         row.systemIconName = columnText(stmt, 3);
         row.title = columnText(stmt, 4);
-        if (sqlite3_column_type(stmt, 5) != SQLITE_NULL) row.reservedType = columnText(stmt, 5);
+        if (sqlite3_column_type(stmt, 5) != SQLITE_NULL)
+            row.reservedType = columnText(stmt, 5);
         sink(std::move(row));
     }
     sqlite3_finalize(stmt);
@@ -169,7 +189,8 @@ bool StoreFile::readCategories(const std::function<void(CategoryRow &&)> &sink, 
     return true;
 }
 
-bool StoreFile::readApps(const std::function<void(AppRow &&)> &sink, QString *error) {
+bool StoreFile::readApps(const std::function<void(AppRow &&)> &sink, QString *error)
+{
     sqlite3_stmt *stmt = nullptr;
     if (sqlite3_prepare_v2(m_db,
                            "SELECT id, displayName, bundleID, path, category, rankState FROM "
@@ -198,19 +219,23 @@ bool StoreFile::readApps(const std::function<void(AppRow &&)> &sink, QString *er
     return true;
 }
 
-bool StoreFile::begin(QString *error) {
+bool StoreFile::begin(QString *error)
+{
     return simpleExec(m_db, "BEGIN IMMEDIATE;", error);
 }
 
-bool StoreFile::commit(QString *error) {
+bool StoreFile::commit(QString *error)
+{
     return simpleExec(m_db, "COMMIT;", error);
 }
 
-void StoreFile::rollback() {
+void StoreFile::rollback()
+{
     simpleExec(m_db, "ROLLBACK;", nullptr);
 }
 
-sqlite3_stmt *StoreFile::prepared(int slot, const char *sql, QString *error) {
+sqlite3_stmt *StoreFile::prepared(int slot, const char *sql, QString *error)
+{
     if (!m_statements[slot] && sqlite3_prepare_v3(m_db, sql, -1, SQLITE_PREPARE_PERSISTENT,
                                                   &m_statements[slot], nullptr) != SQLITE_OK) {
         *error = lastError(m_db);
@@ -219,7 +244,8 @@ sqlite3_stmt *StoreFile::prepared(int slot, const char *sql, QString *error) {
     return m_statements[slot];
 }
 
-bool StoreFile::writeCategory(const CategoryRow &row, QString *error) {
+bool StoreFile::writeCategory(const CategoryRow &row, QString *error)
+{
     sqlite3_stmt *stmt = prepared(
         WriteCategory,
         "INSERT INTO Category(id, categoryUUID, sortOrder, systemIconName, title, reservedType)"
@@ -227,7 +253,8 @@ bool StoreFile::writeCategory(const CategoryRow &row, QString *error) {
         " categoryUUID = ?2, sortOrder = ?3, systemIconName = ?4, title = ?5,"
         " reservedType = ?6;",
         error);
-    if (!stmt) return false;
+    if (!stmt)
+        return false;
     sqlite3_bind_int64(stmt, 1, row.id);
     bindText(stmt, 2, row.categoryUUID);
     sqlite3_bind_int64(stmt, 3, row.sortOrder);
@@ -240,14 +267,16 @@ bool StoreFile::writeCategory(const CategoryRow &row, QString *error) {
     return step(m_db, stmt, error);
 }
 
-bool StoreFile::writeApp(const AppRow &row, QString *error) {
+bool StoreFile::writeApp(const AppRow &row, QString *error)
+{
     sqlite3_stmt *stmt =
         prepared(WriteApp,
                  "INSERT INTO AppRecord(id, displayName, bundleID, path, category, rankState)"
                  " VALUES(?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT(id) DO UPDATE SET"
                  " displayName = ?2, bundleID = ?3, path = ?4, category = ?5, rankState = ?6;",
                  error);
-    if (!stmt) return false;
+    if (!stmt)
+        return false;
     sqlite3_bind_int64(stmt, 1, row.id);
     bindText(stmt, 2, row.displayName);
     bindText(stmt, 3, row.bundleID);
@@ -257,25 +286,31 @@ bool StoreFile::writeApp(const AppRow &row, QString *error) {
     return step(m_db, stmt, error);
 }
 
-bool StoreFile::writeRankState(std::int64_t id, const QByteArray &rankState, QString *error) {
+bool StoreFile::writeRankState(std::int64_t id, const QByteArray &rankState, QString *error)
+{
     sqlite3_stmt *stmt =
         prepared(WriteRankState, "UPDATE AppRecord SET rankState = ?2 WHERE id = ?1;", error);
-    if (!stmt) return false;
+    if (!stmt)
+        return false;
     sqlite3_bind_int64(stmt, 1, id);
     sqlite3_bind_text(stmt, 2, rankState.constData(), int(rankState.size()), SQLITE_STATIC);
     return step(m_db, stmt, error);
 }
 
-bool StoreFile::deleteCategory(std::int64_t id, QString *error) {
+bool StoreFile::deleteCategory(std::int64_t id, QString *error)
+{
     sqlite3_stmt *stmt = prepared(DeleteCategory, "DELETE FROM Category WHERE id = ?1;", error);
-    if (!stmt) return false;
+    if (!stmt)
+        return false;
     sqlite3_bind_int64(stmt, 1, id);
     return step(m_db, stmt, error);
 }
 
-bool StoreFile::deleteApp(std::int64_t id, QString *error) {
+bool StoreFile::deleteApp(std::int64_t id, QString *error)
+{
     sqlite3_stmt *stmt = prepared(DeleteApp, "DELETE FROM AppRecord WHERE id = ?1;", error);
-    if (!stmt) return false;
+    if (!stmt)
+        return false;
     sqlite3_bind_int64(stmt, 1, id);
     return step(m_db, stmt, error);
 }

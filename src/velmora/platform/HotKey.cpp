@@ -7,8 +7,8 @@ namespace velmora {
 
 std::unique_ptr<HotKey> HotKey::createForSession()
 {
-    const bool wayland = qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland")
-                         || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    const bool wayland = qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland") ||
+                         qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
     if (wayland) {
         if (auto portal = createPortalHotKey())
             return portal;

@@ -96,7 +96,8 @@ public:
         for (const char *member : {"Activated", "Deactivated"}) {
             if (!m_bus.connect(kService, kPath, kInterface, QLatin1String(member), this,
                                SLOT(onShortcutSignal(QDBusMessage))))
-                m_log.error(QStringLiteral("Cannot listen to the portal's %1 signal").arg(QLatin1String(member)));
+                m_log.error(QStringLiteral("Cannot listen to the portal's %1 signal")
+                                .arg(QLatin1String(member)));
         }
     }
 
@@ -166,8 +167,8 @@ private:
     {
         QString sender = m_bus.baseService().mid(1);
         sender.replace(u'.', u'_');
-        const QString path =
-            QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, handleToken);
+        const QString path = QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2")
+                                 .arg(sender, handleToken);
         m_bus.connect(kService, path, kRequestInterface, QStringLiteral("Response"), this, slot);
         return path;
     }
@@ -176,8 +177,8 @@ private:
     {
         const QString handle = token();
         expectRequest(handle, SLOT(onSessionResponse(uint, QVariantMap)));
-        QDBusMessage call =
-            QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("CreateSession"));
+        QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface,
+                                                           QStringLiteral("CreateSession"));
         call << QVariantMap{{QStringLiteral("handle_token"), handle},
                             {QStringLiteral("session_handle_token"), token()}};
         watch(m_bus.asyncCall(call));
@@ -193,8 +194,8 @@ private:
         }
         const QString handle = token();
         expectRequest(handle, SLOT(onBindResponse(uint, QVariantMap)));
-        QDBusMessage call =
-            QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("BindShortcuts"));
+        QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface,
+                                                           QStringLiteral("BindShortcuts"));
         call << QVariant::fromValue(m_session) << QVariant::fromValue(list) << QString()
              << QVariantMap{{QStringLiteral("handle_token"), handle}};
         watch(m_bus.asyncCall(call));
@@ -203,11 +204,12 @@ private:
     void watch(const QDBusPendingCall &pending)
     {
         auto *watcher = new QDBusPendingCallWatcher(pending, this);
-        connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {
-            if (w->isError())
-                fail(w->error().message());
-            w->deleteLater();
-        });
+        connect(watcher, &QDBusPendingCallWatcher::finished, this,
+                [this](QDBusPendingCallWatcher *w) {
+                    if (w->isError())
+                        fail(w->error().message());
+                    w->deleteLater();
+                });
     }
 
     void fail(const QString &reason)

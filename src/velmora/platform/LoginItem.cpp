@@ -28,8 +28,8 @@ constexpr auto kEntryName = "velmora.desktop";
 QString quoteExecArgument(const QString &arg)
 {
     static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
-    const bool needsQuotes = std::any_of(arg.begin(), arg.end(),
-                                         [](QChar c) { return reserved.contains(c); });
+    const bool needsQuotes =
+        std::any_of(arg.begin(), arg.end(), [](QChar c) { return reserved.contains(c); });
     QString out = arg;
     if (needsQuotes) {
         QString quoted;
@@ -83,14 +83,15 @@ LoginItem::LoginItem(QString autostartFolder, QString executable)
 
 QString LoginItem::defaultAutostartFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/autostart");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/autostart");
 }
 
 QString LoginItem::defaultExecutable()
 {
     // A test binary or a renamed copy must not end up in the user's session start.
-    return commandFor(QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QString());
+    return commandFor(QCoreApplication::instance() ? QCoreApplication::applicationFilePath()
+                                                   : QString());
 }
 
 QString LoginItem::commandFor(const QString &self)
@@ -148,13 +149,15 @@ LoginItemResult LoginItem::enable() const
     }
     QSaveFile file(entryPath());
     if (!file.open(QIODevice::WriteOnly)) {
-        const QString reason = QStringLiteral("Cannot write %1: %2").arg(entryPath(), file.errorString());
+        const QString reason =
+            QStringLiteral("Cannot write %1: %2").arg(entryPath(), file.errorString());
         logger().error(reason);
         return LoginItemResult::failure(reason);
     }
     file.write(entryContents(m_executable));
     if (!file.commit()) {
-        const QString reason = QStringLiteral("Cannot write %1: %2").arg(entryPath(), file.errorString());
+        const QString reason =
+            QStringLiteral("Cannot write %1: %2").arg(entryPath(), file.errorString());
         logger().error(reason);
         return LoginItemResult::failure(reason);
     }
@@ -168,7 +171,8 @@ LoginItemResult LoginItem::disable() const
     if (!file.exists())
         return LoginItemResult::success();
     if (!file.remove()) {
-        const QString reason = QStringLiteral("Cannot remove %1: %2").arg(entryPath(), file.errorString());
+        const QString reason =
+            QStringLiteral("Cannot remove %1: %2").arg(entryPath(), file.errorString());
         logger().error(reason);
         return LoginItemResult::failure(reason);
     }

@@ -108,8 +108,7 @@ void SingleInstance::acceptConnections()
     }
 }
 
-bool SingleInstance::sendMessage(const QString &socketPath, const QString &message,
-                                 int timeoutMs)
+bool SingleInstance::sendMessage(const QString &socketPath, const QString &message, int timeoutMs)
 {
     QLocalSocket socket;
     socket.connectToServer(socketPath);

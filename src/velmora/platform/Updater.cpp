@@ -72,7 +72,8 @@ void Updater::checkForUpdates(bool userInitiated)
         Result result;
         result.kind = Result::Kind::NoFeed;
         result.message = QStringLiteral("Updates come from your package manager.");
-        QTimer::singleShot(0, this, [this, result, userInitiated] { finish(result, userInitiated); });
+        QTimer::singleShot(0, this,
+                           [this, result, userInitiated] { finish(result, userInitiated); });
         return;
     }
     if (!m_network)
@@ -85,7 +86,8 @@ void Updater::checkForUpdates(bool userInitiated)
         if (reply->error() != QNetworkReply::NoError) {
             Result failed;
             failed.kind = Result::Kind::Failed;
-            failed.message = QStringLiteral("Could not check for updates: %1").arg(reply->errorString());
+            failed.message =
+                QStringLiteral("Could not check for updates: %1").arg(reply->errorString());
             finish(failed, userInitiated);
             return;
         }

@@ -27,18 +27,21 @@ namespace velmora {
 
 namespace {
 
-const kestrelkit::Logger &logger() {
+const kestrelkit::Logger &logger()
+{
     static const kestrelkit::Logger instance(QStringLiteral("Workspace"));
     return instance;
 }
 
-QString fromUtf8(const char *text) {
+QString fromUtf8(const char *text)
+{
     return text ? QString::fromUtf8(text) : QString();
 }
 
 // Icon= of a desktop entry, read directly: GIO refuses entries whose TryExec is
 // missing, but their icon is still wanted.
-QString desktopIconValue(const QString &path) {
+QString desktopIconValue(const QString &path)
+{
     GKeyFile *keys = g_key_file_new();
     QString value;
     if (g_key_file_load_from_file(keys, QFile::encodeName(path).constData(), G_KEY_FILE_NONE,
@@ -52,14 +55,16 @@ QString desktopIconValue(const QString &path) {
     return value;
 }
 
-QString gnomeIconTheme() {
+QString gnomeIconTheme()
+{
     GSettingsSchemaSource *source = g_settings_schema_source_get_default();
     // Looking the schema up first: GSettings aborts the process on a missing schema.
     GSettingsSchema *schema =
         source ? g_settings_schema_source_lookup(source, "org.gnome.desktop.interface", TRUE)
                : nullptr;
     if (!schema || !g_settings_schema_has_key(schema, "icon-theme")) {
-        if (schema) g_settings_schema_unref(schema);
+        if (schema)
+            g_settings_schema_unref(schema);
         return {};
     }
     GSettings *settings = g_settings_new_full(schema, nullptr, nullptr);
@@ -71,14 +76,17 @@ QString gnomeIconTheme() {
     return result;
 }
 
-QString kdeIconTheme() {
+QString kdeIconTheme()
+{
     const QString file =
         QStandardPaths::locate(QStandardPaths::GenericConfigLocation, QStringLiteral("kdeglobals"));
-    if (file.isEmpty()) return {};
+    if (file.isEmpty())
+        return {};
     return QSettings(file, QSettings::IniFormat).value(QStringLiteral("Icons/Theme")).toString();
 }
 
-bool themeInstalled(const QString &name) {
+bool themeInstalled(const QString &name)
+{
     for (const QString &root : QIcon::themeSearchPaths()) {
         if (QFileInfo::exists(root + QLatin1Char('/') + name + QStringLiteral("/index.theme")))
             return true;
@@ -88,9 +96,11 @@ bool themeInstalled(const QString &name) {
 
 // Qt often finds no icon theme outside KDE: take the desktop's own setting, then hicolor,
 // with Adwaita behind it.
-void ensureIconTheme() {
+void ensureIconTheme()
+{
     static bool done = false;
-    if (done) return;
+    if (done)
+        return;
     done = true;
     QString theme = QIcon::themeName();
     if (theme.isEmpty() || theme == QLatin1String("hicolor") || !themeInstalled(theme)) {
@@ -109,37 +119,46 @@ void ensureIconTheme() {
     logger().info(QStringLiteral("Icon theme: %1").arg(QIcon::themeName()));
 }
 
-bool hasGuiApplication() {
+bool hasGuiApplication()
+{
     return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
 }
 
-QImage themeIcon(QString name, int size) {
+QImage themeIcon(QString name, int size)
+{
     for (const char *suffix : {".png", ".svg", ".xpm"}) {
-        if (name.endsWith(QLatin1String(suffix))) name.chop(4);
+        if (name.endsWith(QLatin1String(suffix)))
+            name.chop(4);
     }
     if (hasGuiApplication()) {
         ensureIconTheme();
         const QIcon icon = QIcon::fromTheme(name);
-        if (!icon.isNull()) return icon.pixmap(QSize(size, size)).toImage();
+        if (!icon.isNull())
+            return icon.pixmap(QSize(size, size)).toImage();
     }
     // The legacy place for icons that are in no theme.
     for (const char *suffix : {".png", ".svg", ".xpm"}) {
         const QString file = QStringLiteral("/usr/share/pixmaps/") + name + QLatin1String(suffix);
-        if (QFileInfo::exists(file)) return Workspace::imageFromFile(file, size);
+        if (QFileInfo::exists(file))
+            return Workspace::imageFromFile(file, size);
     }
     return {};
 }
 
-QImage desktopEntryIcon(const QString &path, int size) {
+QImage desktopEntryIcon(const QString &path, int size)
+{
     const QString icon = desktopIconValue(path);
-    if (icon.isEmpty()) return {};
+    if (icon.isEmpty())
+        return {};
     return QDir::isAbsolutePath(icon) ? Workspace::imageFromFile(icon, size)
                                       : themeIcon(icon, size);
 }
 
-QString bundleIconFile(const QString &bundle) {
+QString bundleIconFile(const QString &bundle)
+{
     QFile info(bundle + QStringLiteral("/Contents/Info.plist"));
-    if (!info.open(QIODevice::ReadOnly)) return {};
+    if (!info.open(QIODevice::ReadOnly))
+        return {};
     const QByteArray bytes = info.readAll();
     plist_t root = nullptr;
     plist_from_memory(bytes.constData(), uint32_t(bytes.size()), &root);
@@ -153,22 +172,27 @@ QString bundleIconFile(const QString &bundle) {
             std::free(value);
         }
     }
-    if (root) plist_free(root);
-    if (name.isEmpty()) return {};
-    if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".icns");
+    if (root)
+        plist_free(root);
+    if (name.isEmpty())
+        return {};
+    if (QFileInfo(name).suffix().isEmpty())
+        name += QStringLiteral(".icns");
     return bundle + QStringLiteral("/Contents/Resources/") + name;
 }
 
 // `open` from macOS, where a system offers one. Debian's `open` is openvt, which would
 // start something else entirely.
-QString openProgram() {
+QString openProgram()
+{
     const QString found = QStandardPaths::findExecutable(QStringLiteral("open"));
     if (found.isEmpty() || QFileInfo(found).canonicalFilePath().endsWith(QLatin1String("/openvt")))
         return {};
     return found;
 }
 
-OperationResult openDesktopEntry(const QString &path) {
+OperationResult openDesktopEntry(const QString &path)
+{
     GDesktopAppInfo *info =
         g_desktop_app_info_new_from_filename(QFile::encodeName(path).constData());
     if (!info)
@@ -181,18 +205,22 @@ OperationResult openDesktopEntry(const QString &path) {
     const gboolean launched = g_app_info_launch(G_APP_INFO(info), nullptr, context, &error);
     g_object_unref(context);
     g_object_unref(info);
-    if (launched) return OperationResult::success();
+    if (launched)
+        return OperationResult::success();
     const QString message =
         error ? fromUtf8(error->message) : QStringLiteral("Could not start %1.").arg(path);
-    if (error) g_error_free(error);
+    if (error)
+        g_error_free(error);
     return OperationResult::failure(message);
 }
 
 } // namespace
 
-std::optional<QString> Workspace::resolveAlias(const QString &path, QString *error) {
+std::optional<QString> Workspace::resolveAlias(const QString &path, QString *error)
+{
     const QFileInfo info(path);
-    if (!info.isSymLink()) return path;
+    if (!info.isSymLink())
+        return path;
     const QString target = info.canonicalFilePath();
     if (target.isEmpty()) {
         if (error)
@@ -203,13 +231,15 @@ std::optional<QString> Workspace::resolveAlias(const QString &path, QString *err
     return target;
 }
 
-QImage Workspace::imageFromFile(const QString &file, int size) {
+QImage Workspace::imageFromFile(const QString &file, int size)
+{
     QImageReader reader(file);
     // Several sizes in one file: the smallest that is large enough, else the largest.
     int best = -1;
     int bestWidth = 0;
     for (int i = 0; i < reader.imageCount() && reader.imageCount() > 1; ++i) {
-        if (!reader.jumpToImage(i)) break;
+        if (!reader.jumpToImage(i))
+            break;
         const int width = reader.size().width();
         const bool better = best < 0 || (bestWidth < size ? width > bestWidth
                                                           : (width >= size && width < bestWidth));
@@ -225,13 +255,15 @@ QImage Workspace::imageFromFile(const QString &file, int size) {
         reader.setScaledSize(QSize(size, size));
     }
     QImage image = reader.read();
-    if (image.isNull()) return {};
+    if (image.isNull())
+        return {};
     if (image.width() > size || image.height() > size)
         image = image.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return image;
 }
 
-QImage Workspace::loadIcon(const QString &path, int size) {
+QImage Workspace::loadIcon(const QString &path, int size)
+{
     QString error;
     QString target = path;
     if (const std::optional<QString> resolved = resolveAlias(path, &error)) {
@@ -240,21 +272,26 @@ QImage Workspace::loadIcon(const QString &path, int size) {
         std::fputs(qPrintable(QStringLiteral("Error resolving alias: %1\n").arg(error)), stdout);
         std::fflush(stdout);
     }
-    if (target.endsWith(QStringLiteral("/"))) target.chop(1);
+    if (target.endsWith(QStringLiteral("/")))
+        target.chop(1);
 
     QImage image;
     if (target.endsWith(QLatin1String(".desktop")))
         image = desktopEntryIcon(target, size);
     else if (target.endsWith(QLatin1String(".app")) && QFileInfo(target).isDir())
         image = imageFromFile(bundleIconFile(target), size);
-    if (image.isNull()) image = themeIcon(QStringLiteral("application-x-executable"), size);
+    if (image.isNull())
+        image = themeIcon(QStringLiteral("application-x-executable"), size);
     return image;
 }
 
-OperationResult Workspace::open(const QString &path) {
+OperationResult Workspace::open(const QString &path)
+{
     QString target = path;
-    if (target.endsWith(QLatin1Char('/'))) target.chop(1);
-    if (target.endsWith(QLatin1String(".desktop"))) return openDesktopEntry(target);
+    if (target.endsWith(QLatin1Char('/')))
+        target.chop(1);
+    if (target.endsWith(QLatin1String(".desktop")))
+        return openDesktopEntry(target);
     if (target.endsWith(QLatin1String(".app"))) {
         const QString program = openProgram();
         if (program.isEmpty())

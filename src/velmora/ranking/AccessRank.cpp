@@ -26,8 +26,7 @@ public:
         m_thread.wait();
     }
 
-    template <typename T, typename Task>
-    QFuture<T> submit(Task task)
+    template <typename T, typename Task> QFuture<T> submit(Task task)
     {
         auto promise = std::make_shared<QPromise<T>>();
         QFuture<T> future = promise->future();
@@ -141,7 +140,8 @@ QFuture<void> AccessRank::updateRanks()
 
 QFuture<void> AccessRank::setUseTimeWeighting(bool on)
 {
-    return m_executor->submit<void>([on](AccessRankModel &model) { model.setUseTimeWeighting(on); });
+    return m_executor->submit<void>(
+        [on](AccessRankModel &model) { model.setUseTimeWeighting(on); });
 }
 
 QFuture<RankState> AccessRank::stateForItem(const QString &id)

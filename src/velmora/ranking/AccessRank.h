@@ -39,7 +39,7 @@ public:
     // bounds its lifetime. A report runs only if the delegate is still set when it runs.
     void setDelegate(QObject *object, AccessRankDelegate *delegate);
     template <typename T>
-        requires std::derived_from<T, QObject> && std::derived_from<T, AccessRankDelegate>
+    requires std::derived_from<T, QObject> && std::derived_from<T, AccessRankDelegate>
     void setDelegate(T *delegate)
     {
         setDelegate(static_cast<QObject *>(delegate), static_cast<AccessRankDelegate *>(delegate));

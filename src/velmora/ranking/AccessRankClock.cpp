@@ -27,8 +27,14 @@ ManualClock::ManualClock(double secondsSince1970, QTimeZone zone)
 {
 }
 
-void ManualClock::setTime(double secondsSince1970) { m_seconds.store(secondsSince1970); }
+void ManualClock::setTime(double secondsSince1970)
+{
+    m_seconds.store(secondsSince1970);
+}
 
-ClockReading ManualClock::now() const { return reading(m_seconds.load(), m_zone); }
+ClockReading ManualClock::now() const
+{
+    return reading(m_seconds.load(), m_zone);
+}
 
 } // namespace velmora

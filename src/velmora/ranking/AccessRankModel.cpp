@@ -23,8 +23,8 @@ const kestrelkit::Logger &log()
 // Transitions counted by hour and weekday. Stored data may hold hours or weekdays out of
 // range; they get a bucket of their own so they count exactly where the rules say.
 struct TransitionHistogram {
-    static constexpr int kHours = 25;    // 0-23, then "not an hour"
-    static constexpr int kWeekdays = 8;  // 1-7 at 0-6, then "not a weekday"
+    static constexpr int kHours = 25;   // 0-23, then "not an hour"
+    static constexpr int kWeekdays = 8; // 1-7 at 0-6, then "not a weekday"
     std::array<std::int64_t, kHours * kWeekdays> counts{};
     std::int64_t total = 0;
 
@@ -118,9 +118,15 @@ AccessRankModel::AccessRankModel(ListStability listStability, int maxVisits,
 
 AccessRankModel::~AccessRankModel() = default;
 
-std::int64_t AccessRankModel::visitNumber() const { return d->visitNumber.get(); }
+std::int64_t AccessRankModel::visitNumber() const
+{
+    return d->visitNumber.get();
+}
 
-QString AccessRankModel::mostRecentItemID() const { return d->mostRecentItemID.get(); }
+QString AccessRankModel::mostRecentItemID() const
+{
+    return d->mostRecentItemID.get();
+}
 
 std::int64_t AccessRankModel::nextVisitNumber(std::int64_t current) const
 {
@@ -154,8 +160,8 @@ void AccessRankModel::reportState(const QString &id)
     if (!m_reporter)
         return;
     const auto it = m_items.constFind(id);
-    m_reporter->rankStateChanged(id, it == m_items.cend() ? std::make_shared<const RankState>()
-                                                          : *it);
+    m_reporter->rankStateChanged(id,
+                                 it == m_items.cend() ? std::make_shared<const RankState>() : *it);
 }
 
 void AccessRankModel::setItems(const std::map<QString, RankState> &items)
@@ -279,8 +285,8 @@ double AccessRankModel::timeWeight(const QString &candidate, const ScoringContex
     }
     if (context.weekdaysCount) {
         const int weekday = std::clamp(context.now.weekday, 1, 7);
-        weight *= ratio(double(into.onWeekdays(weekday, weekday)),
-                        double(into.onWeekdays(1, 7)) / 7.0);
+        weight *=
+            ratio(double(into.onWeekdays(weekday, weekday)), double(into.onWeekdays(1, 7)) / 7.0);
     }
     if (std::isnan(weight) || weight >= 1.25)
         weight = 1.25;
@@ -302,8 +308,8 @@ double AccessRankModel::score(const QString &candidate, const ScoringContext &co
     const double crf = state ? recencyFrequencyWeight(*state, context.visitNumber) : 0.0;
     if (crf == 0.0)
         return 0.0;
-    return std::pow(markov, context.exponent) * std::pow(crf, 1.0 / context.exponent)
-           * timeWeight(candidate, context);
+    return std::pow(markov, context.exponent) * std::pow(crf, 1.0 / context.exponent) *
+           timeWeight(candidate, context);
 }
 
 double AccessRankModel::score(const QString &candidate) const

@@ -12,8 +12,7 @@ namespace velmora {
 // It only compares and moves elements of `list` and of one buffer of the same size;
 // every loop is bounded by the element counts, so it always terminates. Where the
 // comparator is consistent the result equals std::stable_sort's.
-template <typename T, typename Less>
-void stableMergeSort(std::vector<T> &list, Less less)
+template <typename T, typename Less> void stableMergeSort(std::vector<T> &list, Less less)
 {
     const std::size_t n = list.size();
     if (n < 2)

@@ -9,7 +9,8 @@ namespace velmora {
 
 namespace {
 
-kestrelkit::ObservableUserDefault<bool> boolSetting(const char *key, kestrelkit::DefaultsStore *store)
+kestrelkit::ObservableUserDefault<bool> boolSetting(const char *key,
+                                                    kestrelkit::DefaultsStore *store)
 {
     return {QString::fromLatin1(key), true, store};
 }

@@ -21,9 +21,11 @@ class GeneralSettingsModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created by the application")
-    Q_PROPERTY(bool isStartAtLoginEnable READ isStartAtLoginEnable WRITE setStartAtLoginEnable NOTIFY isStartAtLoginEnableChanged)
+    Q_PROPERTY(bool isStartAtLoginEnable READ isStartAtLoginEnable WRITE setStartAtLoginEnable
+                   NOTIFY isStartAtLoginEnableChanged)
     Q_PROPERTY(QString startAtLoginError READ startAtLoginError NOTIFY isStartAtLoginEnableChanged)
-    Q_PROPERTY(bool showMenubarIcon READ showMenubarIcon WRITE setShowMenubarIcon NOTIFY showMenubarIconChanged)
+    Q_PROPERTY(bool showMenubarIcon READ showMenubarIcon WRITE setShowMenubarIcon NOTIFY
+                   showMenubarIconChanged)
     Q_PROPERTY(bool showDockIcon READ showDockIcon WRITE setShowDockIcon NOTIFY showDockIconChanged)
     Q_PROPERTY(velmora::ShortcutRecorder *shortcutRecorder READ shortcutRecorder CONSTANT)
 public:

@@ -26,22 +26,32 @@ constexpr auto kContext = "velmora::OnboardingController";
 // Same order as OnboardingPage; the welcome page has its own texts.
 const std::array<PageInfo, 6> kPages{{
     {"", "", "", {nullptr, nullptr}, ""},
-    {"Onboarding1Category", "menucard", QT_TRANSLATE_NOOP("velmora::OnboardingController", "Right click to"),
+    {"Onboarding1Category",
+     "menucard",
+     QT_TRANSLATE_NOOP("velmora::OnboardingController", "Right click to"),
      {QT_TRANSLATE_NOOP("velmora::OnboardingController", "Add apps to categories."),
       QT_TRANSLATE_NOOP("velmora::OnboardingController", "Pin or hide apps.")},
      "1/4"},
-    {"Onboarding2Section", "pencil.line",
+    {"Onboarding2Section",
+     "pencil.line",
      QT_TRANSLATE_NOOP("velmora::OnboardingController", "Click the pencil icon to"),
      {QT_TRANSLATE_NOOP("velmora::OnboardingController", "Edit section title."),
       QT_TRANSLATE_NOOP("velmora::OnboardingController", "Change section icon.")},
      "2/4"},
-    {"Onboarding3Command", "command", QT_TRANSLATE_NOOP("velmora::OnboardingController", "%1 + number to"),
+    {"Onboarding3Command",
+     "command",
+     QT_TRANSLATE_NOOP("velmora::OnboardingController", "%1 + number to"),
      {QT_TRANSLATE_NOOP("velmora::OnboardingController", "Quickly open top apps."), nullptr},
      "3/4"},
-    {"Onboarding4Option", "option", QT_TRANSLATE_NOOP("velmora::OnboardingController", "%1 + number to"),
-     {QT_TRANSLATE_NOOP("velmora::OnboardingController", "Quickly select app categories."), nullptr},
+    {"Onboarding4Option",
+     "option",
+     QT_TRANSLATE_NOOP("velmora::OnboardingController", "%1 + number to"),
+     {QT_TRANSLATE_NOOP("velmora::OnboardingController", "Quickly select app categories."),
+      nullptr},
      "4/4"},
-    {"Onboarding5Final", "fireworks", QT_TRANSLATE_NOOP("velmora::OnboardingController", "Launch Velmora by"),
+    {"Onboarding5Final",
+     "fireworks",
+     QT_TRANSLATE_NOOP("velmora::OnboardingController", "Launch Velmora by"),
      {nullptr, nullptr},
      ""},
 }};
@@ -165,7 +175,8 @@ void OnboardingController::nextPage()
 
 void OnboardingController::finish()
 {
-    kestrelkit::Logger(QStringLiteral("OnboardingController")).info(QStringLiteral("Onboarding finished"));
+    kestrelkit::Logger(QStringLiteral("OnboardingController"))
+        .info(QStringLiteral("Onboarding finished"));
     emit dismissRequested();
     kestrelkit::NotificationCenter::defaultCenter().post(QStringLiteral("showMainWindow"));
 }

@@ -16,7 +16,8 @@ class OnboardingController : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created by the application")
-    Q_PROPERTY(OnboardingPage currentPage READ currentPage WRITE setCurrentPage NOTIFY currentPageChanged)
+    Q_PROPERTY(
+        OnboardingPage currentPage READ currentPage WRITE setCurrentPage NOTIFY currentPageChanged)
     Q_PROPERTY(bool isWelcome READ isWelcome NOTIFY currentPageChanged)
     Q_PROPERTY(bool isFinal READ isFinal NOTIFY currentPageChanged)
     Q_PROPERTY(QString symbol READ symbol NOTIFY currentPageChanged)
@@ -30,11 +31,19 @@ class OnboardingController : public QObject {
     Q_PROPERTY(QString welcomeSubtitle READ welcomeSubtitle CONSTANT)
     Q_PROPERTY(QStringList keyCaps READ keyCaps CONSTANT)
     Q_PROPERTY(bool velmoraAnimation READ velmoraAnimation NOTIFY velmoraAnimationChanged)
-    Q_PROPERTY(bool isStartAtLoginEnable READ isStartAtLoginEnable WRITE setStartAtLoginEnable NOTIFY isStartAtLoginEnableChanged)
+    Q_PROPERTY(bool isStartAtLoginEnable READ isStartAtLoginEnable WRITE setStartAtLoginEnable
+                   NOTIFY isStartAtLoginEnableChanged)
     Q_PROPERTY(QString startAtLoginError READ startAtLoginError NOTIFY isStartAtLoginEnableChanged)
 public:
     // Raw values are the stored page numbers.
-    enum class OnboardingPage { welcome = 0, manage, rename, commandAction, optionAction, startAtLogin };
+    enum class OnboardingPage {
+        welcome = 0,
+        manage,
+        rename,
+        commandAction,
+        optionAction,
+        startAtLogin
+    };
     Q_ENUM(OnboardingPage)
 
     // What the keys are called on the platform. macOS: Command, Option, space.

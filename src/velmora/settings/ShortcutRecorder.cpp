@@ -102,8 +102,8 @@ bool ShortcutRecorder::handleKey(int key, int modifiers)
 {
     if (!m_recording)
         return false;
-    const auto mods = Qt::KeyboardModifiers(modifiers)
-        & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const auto mods = Qt::KeyboardModifiers(modifiers) & (Qt::ShiftModifier | Qt::ControlModifier |
+                                                          Qt::AltModifier | Qt::MetaModifier);
     if (mods == Qt::NoModifier && key == Qt::Key_Escape) {
         cancelRecording();
         return true;
@@ -115,7 +115,8 @@ bool ShortcutRecorder::handleKey(int key, int modifiers)
     if (isModifierKey(key))
         return true; // wait for the key that goes with them
     // A plain key (or Shift+key) as a global shortcut would swallow ordinary typing.
-    if (!(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && !isFunctionKey(key)) {
+    if (!(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+        !isFunctionKey(key)) {
         setHint(tr("Use Ctrl, Alt or Super with the key"));
         return true;
     }

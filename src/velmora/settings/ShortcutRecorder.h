@@ -34,7 +34,8 @@ public:
     // Binds a shortcut (empty: unbinds); returns the reason when it cannot be bound.
     using Binder = std::function<std::optional<QString>(const QKeySequence &)>;
 
-    explicit ShortcutRecorder(kestrelkit::DefaultsStore *store = nullptr, QObject *parent = nullptr);
+    explicit ShortcutRecorder(kestrelkit::DefaultsStore *store = nullptr,
+                              QObject *parent = nullptr);
 
     // The hot-key backend; without one a new shortcut is only stored.
     void setBinder(Binder binder);

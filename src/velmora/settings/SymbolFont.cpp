@@ -39,7 +39,8 @@ const QHash<QString, char16_t> &glyphTable()
 }
 
 constexpr auto kFamily = "Material Icons";
-constexpr auto kFontFile = "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf";
+constexpr auto kFontFile =
+    "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf";
 
 } // namespace
 
@@ -47,9 +48,9 @@ SymbolFont::SymbolFont(QObject *parent)
     : QObject(parent)
 {
     // fontconfig normally knows the installed font; load the file when it does not.
-    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())
-        && !QFontDatabase::families().contains(QLatin1String(kFamily))
-        && QFontDatabase::addApplicationFont(QLatin1String(kFontFile)) < 0) {
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()) &&
+        !QFontDatabase::families().contains(QLatin1String(kFamily)) &&
+        QFontDatabase::addApplicationFont(QLatin1String(kFontFile)) < 0) {
         kestrelkit::Logger(QStringLiteral("SymbolFont"))
             .error(QStringLiteral("Symbol font not found at %1").arg(QLatin1String(kFontFile)));
     }

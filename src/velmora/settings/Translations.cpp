@@ -10,7 +10,8 @@ namespace velmora {
 bool installTranslations(QCoreApplication &app, const QLocale &locale)
 {
     const QStringList folders{
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/velmora/translations")),
+        QDir(QCoreApplication::applicationDirPath())
+            .filePath(QStringLiteral("../share/velmora/translations")),
         QStringLiteral(":/i18n"),
     };
     for (const QString &folder : folders) {

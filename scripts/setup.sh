@@ -9,9 +9,9 @@ packages=(
   qt6-svg-dev qt6-image-formats-plugins qt6-qpa-plugins qt6-wayland qt6-l10n-tools
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtquick-dialogs
-  qml6-module-qtqml-workerscript qml6-module-qttest
+  qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qttest
   libgl-dev libvulkan-dev libxkbcommon-dev
-  libsqlite3-dev libsqlitecpp-dev
+  libsqlite3-dev
   libzip-dev zipcmp zipmerge ziptool
   libplist-dev libglib2.0-dev libglib2.0-bin
   libboost-dev libbenchmark-dev

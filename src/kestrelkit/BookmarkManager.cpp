@@ -1,5 +1,6 @@
 #include "kestrelkit/BookmarkManager.h"
 
+#include "kestrelkit/DeveloperMessage.h"
 #include "kestrelkit/DefaultsStore.h"
 
 #include <QDir>
@@ -158,8 +159,8 @@ void BookmarkManager::addFolder(const QString &rawPath)
     QString error;
     const auto bookmark = Bookmark::create(path, &error);
     if (!bookmark) {
-        std::printf("Failed to create bookmark for %s: %s\n", qPrintable(path), qPrintable(error));
-        std::fflush(stdout);
+        DeveloperMessage::print(
+            QStringLiteral("Failed to create bookmark for %1: %2").arg(path, error));
         ::close(opened.fd);
         return;
     }

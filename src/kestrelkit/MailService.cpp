@@ -1,5 +1,6 @@
 #include "kestrelkit/MailService.h"
 
+#include "kestrelkit/DeveloperMessage.h"
 #include "kestrelkit/BundleInfo.h"
 #include "kestrelkit/LogManager.h"
 #include "kestrelkit/Logger.h"
@@ -49,8 +50,7 @@ FeedbackMail compose(const MailService::Environment &env, const ZipResult &zip)
         mail.attachment = zip.archivePath();
     } else {
         const QString line = QStringLiteral("Failed to attach logs: ") + zip.error()->description();
-        std::printf("%s\n", qPrintable(line));
-        std::fflush(stdout);
+        DeveloperMessage::print(line);
         log().error(line);
     }
 

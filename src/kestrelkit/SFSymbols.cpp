@@ -73,6 +73,25 @@ const QHash<QString, QString> kAliases = {
     {QStringLiteral("tv.fill"), QStringLiteral("tv")},
     {QStringLiteral("video.fill"), QStringLiteral("videocam")},
     {QStringLiteral("wrench.and.screwdriver.fill"), QStringLiteral("handyman")},
+    {QStringLiteral("airplane"), QStringLiteral("flight")},
+    // The settings window and the onboarding.
+    {QStringLiteral("gearshape"), QStringLiteral("settings")},
+    {QStringLiteral("lock"), QStringLiteral("lock")},
+    {QStringLiteral("info.circle"), QStringLiteral("info_outline")},
+    {QStringLiteral("plus.circle.fill"), QStringLiteral("add_circle")},
+    {QStringLiteral("trash"), QStringLiteral("delete")},
+    {QStringLiteral("menucard"), QStringLiteral("menu_book")},
+    // Ctrl plays Command's part on this platform, so its key cap shows the Ctrl glyph.
+    {QStringLiteral("command"), QStringLiteral("keyboard_control_key")},
+    {QStringLiteral("option"), QStringLiteral("keyboard_option_key")},
+    {QStringLiteral("space"), QStringLiteral("space_bar")},
+    {QStringLiteral("fireworks"), QStringLiteral("celebration")},
+    {QStringLiteral("arrow.right"), QStringLiteral("arrow_forward")},
+    {QStringLiteral("arrow.left"), QStringLiteral("arrow_back")},
+    {QStringLiteral("checkmark"), QStringLiteral("check")},
+    {QStringLiteral("doc.on.doc"), QStringLiteral("content_copy")},
+    {QStringLiteral("keyboard"), QStringLiteral("keyboard")},
+    {QStringLiteral("exclamationmark.triangle"), QStringLiteral("warning")},
 };
 
 } // namespace

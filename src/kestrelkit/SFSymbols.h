@@ -6,8 +6,9 @@
 
 namespace kestrelkit {
 
-// The symbol catalogue: the Material Icons font's names and codepoints, read at run time
-// from the font package's map, plus an alias table from the symbol names the app stores
+// The one symbol table of the program (launcher, menus, settings, onboarding). The catalogue: the
+// Material Icons font's names and codepoints, read at run time from the font package's map, plus an
+// alias table from the symbol names the app stores
 // ("pin.fill", "folder", ...) to catalogue names. Thread-safe after construction.
 class SFSymbols {
 public:
@@ -16,6 +17,8 @@ public:
         "/usr/share/fonts-material-design-icons-iconfont/scss/_variables.scss";
     static constexpr const char *kDefaultFontFile =
         "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf";
+    // The font's family name, as fontconfig and the font file know it.
+    static constexpr const char *kFontFamily = "Material Icons";
     // Drawn for a name neither the catalogue nor the alias table knows.
     static constexpr char16_t kPlaceholderCodepoint = 0xe8fd; // help_outline
 

@@ -24,7 +24,7 @@ QImage SymbolImageProvider::requestImage(const QString &id, QSize *size, const Q
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    QFont font(QStringLiteral("Material Icons"));
+    QFont font(QString::fromLatin1(kestrelkit::SFSymbols::kFontFamily));
     font.setPixelSize(side);
     painter.setFont(font);
     painter.setPen(Qt::black);

@@ -1,5 +1,6 @@
 #include "velmora/discovery/LaunchpadDatabase.h"
 
+#include "kestrelkit/DeveloperMessage.h"
 #include "velmora/discovery/DiscoveryEnvironment.h"
 #include "velmora/discovery/GnomeAppFolders.h"
 #include "velmora/discovery/IndexScanner.h"
@@ -32,7 +33,7 @@ const kestrelkit::Logger &logger()
 // Developer messages go to standard output with their fixed prefix, and to the log.
 void report(const QString &prefix, const QString &error)
 {
-    QTextStream(stdout) << prefix << error << Qt::endl;
+    DeveloperMessage::print(prefix + error);
     logger().error(prefix + error);
 }
 

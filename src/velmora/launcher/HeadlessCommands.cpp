@@ -1,5 +1,6 @@
 #include "velmora/launcher/HeadlessCommands.h"
 
+#include "kestrelkit/DeveloperMessage.h"
 #include "velmora/discovery/AppDiscoverService.h"
 #include "velmora/launcher/Calculator.h"
 #include "velmora/launcher/SearchCards.h"
@@ -60,38 +61,13 @@ bool awaitFuture(const QFuture<void> &future, const QDeadlineTimer &deadline)
     return runUntil(deadline, [&finished] { return finished; });
 }
 
-// Developer messages that lower layers print on standard output (a missing Launchpad
-// database, for one) go to standard error while it lives, so the answer stays parseable.
-class StdoutToStderr {
-public:
-    StdoutToStderr()
-    {
-        std::fflush(stdout);
-        m_saved = ::dup(STDOUT_FILENO);
-        if (m_saved >= 0)
-            ::dup2(STDERR_FILENO, STDOUT_FILENO);
-    }
-    ~StdoutToStderr()
-    {
-        std::fflush(stdout);
-        if (m_saved >= 0) {
-            ::dup2(m_saved, STDOUT_FILENO);
-            ::close(m_saved);
-        }
-    }
-    StdoutToStderr(const StdoutToStderr &) = delete;
-    StdoutToStderr &operator=(const StdoutToStderr &) = delete;
-
-private:
-    int m_saved = -1;
-};
-
 // The store, discovery and view model of one command, brought to rest.
 class HeadlessLauncher {
 public:
     bool start(QTextStream &err)
     {
-        const StdoutToStderr redirect;
+        // Developer lines go to standard error so the answer on standard output stays parseable.
+        DeveloperMessage::setStream(DeveloperMessage::Stream::standardError);
         const QString path = DataModel::defaultStorePath();
         if (path.isEmpty()) {
             err << "velmora: no data folder (set HOME or XDG_DATA_HOME)" << Qt::endl;
@@ -289,7 +265,6 @@ int runLaunchCommand(const QString &path, QTextStream &out, QTextStream &err)
     }
     LauncherViewObject &model = launcher.model();
     model.setAnalyticsSignal(analyticsSignal());
-    const StdoutToStderr redirect;
     bool finished = false;
     bool opened = false;
     QObject::connect(&model, &LauncherViewObject::launchFinished, &model,

@@ -1,5 +1,6 @@
 #include "velmora/launcher/LauncherViewObject.h"
 
+#include "kestrelkit/DeveloperMessage.h"
 #include "velmora/discovery/AppDiscoverService.h"
 #include "velmora/discovery/LaunchpadDatabase.h"
 #include "velmora/launcher/Calculator.h"
@@ -139,8 +140,7 @@ void LauncherViewObject::say(const QString &message) const
         m_environment.standardOutput(message);
         return;
     }
-    QTextStream out(stdout);
-    out << message << Qt::endl;
+    DeveloperMessage::print(message);
 }
 
 void LauncherViewObject::whenFinished(const QFuture<void> &future, std::function<void()> then)

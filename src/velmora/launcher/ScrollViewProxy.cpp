@@ -1,5 +1,6 @@
 #include "velmora/launcher/ScrollViewProxy.h"
 
+#include "kestrelkit/DeveloperMessage.h"
 #include "velmora/launcher/ScrollTarget.h"
 
 #include <QHash>
@@ -31,8 +32,7 @@ struct ScrollViewProxy::Coordinator {
             messages(message);
             return;
         }
-        QTextStream out(stdout);
-        out << message << Qt::endl;
+        DeveloperMessage::print(message);
     }
 
     void scroll(const QRectF &rect, bool animated) const

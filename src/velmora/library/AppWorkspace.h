@@ -19,7 +19,8 @@ public:
     // Starts the application at `path`; the failure carries the platform's message.
     virtual OperationResult open(const QString &path) = 0;
 
-    // The workspace AppRecord::loadIcon() and open() use; not owned. Main thread only.
+    // The workspace AppRecord::open() and the icon worker use; not owned. Set it once at
+    // start-up, before any icon is asked for: the icon worker reads it from its own thread.
     [[nodiscard]] static AppWorkspace *current();
     static void setCurrent(AppWorkspace *workspace);
 };

@@ -1,5 +1,6 @@
 #include "velmora/library/DataModel.h"
 
+#include "kestrelkit/DeveloperMessage.h"
 #include "velmora/library/AppRecord.h"
 #include "velmora/library/Category.h"
 #include "velmora/library/ModelContext.h"
@@ -34,8 +35,7 @@ std::unique_ptr<DataModel> &sharedSlot()
 // Messages meant for the developer go to standard output, as the rest of the app does.
 void printLine(const QString &text)
 {
-    std::fputs(qPrintable(text + QLatin1Char('\n')), stdout);
-    std::fflush(stdout);
+    DeveloperMessage::print(text);
 }
 
 } // namespace

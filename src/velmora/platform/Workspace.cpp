@@ -1,5 +1,6 @@
 #include "velmora/platform/Workspace.h"
 
+#include "kestrelkit/DeveloperMessage.h"
 #include "kestrelkit/Logger.h"
 
 #include <QDir>
@@ -269,8 +270,7 @@ QImage Workspace::loadIcon(const QString &path, int size)
     if (const std::optional<QString> resolved = resolveAlias(path, &error)) {
         target = *resolved;
     } else {
-        std::fputs(qPrintable(QStringLiteral("Error resolving alias: %1\n").arg(error)), stdout);
-        std::fflush(stdout);
+        DeveloperMessage::print(QStringLiteral("Error resolving alias: %1").arg(error));
     }
     if (target.endsWith(QStringLiteral("/")))
         target.chop(1);

@@ -12,7 +12,9 @@ namespace velmora {
 // The desktop's workspace: starts applications and finds their icons.
 // `.desktop` entries start through GIO; `.app` bundles through an `open` program when
 // the system has one. Icons come from a desktop entry's Icon= (a file or a theme name)
-// or a bundle's CFBundleIconFile. Main thread only (icons from the theme need the GUI).
+// or a bundle's CFBundleIconFile. open() runs on the main thread; loadIcon() runs on the
+// one icon worker thread (the icon theme's caches are not made for concurrent lookups, and
+// the theme itself is settled on the main thread at start-up).
 class Workspace : public AppWorkspace {
 public:
     [[nodiscard]] QImage loadIcon(const QString &path, int size) override;

@@ -1,5 +1,7 @@
 #include "velmora/settings/StartAtLoginSwitch.h"
 
+#include "kestrelkit/DeveloperMessage.h"
+
 #include <QTextStream>
 
 namespace velmora {
@@ -17,7 +19,7 @@ void StartAtLoginSwitch::set(bool on)
         if (!result.succeeded()) {
             m_error = result.errorString();
             // The reason goes to standard output as well, for whoever started us from a shell.
-            QTextStream(stdout) << m_error << Qt::endl;
+            DeveloperMessage::print(m_error);
             return;
         }
         m_error.clear();
@@ -28,7 +30,7 @@ void StartAtLoginSwitch::set(bool on)
         const LoginItemResult result = m_item.disable();
         if (!result.succeeded() && m_item.isEnabled()) {
             m_error = result.errorString();
-            QTextStream(stdout) << m_error << Qt::endl;
+            DeveloperMessage::print(m_error);
             return;
         }
         m_error.clear();

@@ -6,8 +6,9 @@
 
 namespace velmora {
 
-// The symbol names the screens use ("gearshape", "folder.fill", ...) drawn as glyphs of
-// the Material Icons font that Debian ships (fonts-material-design-icons-iconfont).
+// The symbol table (kestrelkit::SFSymbols) for the settings and onboarding QML: symbol
+// names ("gearshape", "folder.fill", ...) drawn as glyphs of the Material Icons font that
+// Debian ships (fonts-material-design-icons-iconfont).
 class SymbolFont : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -16,7 +17,7 @@ class SymbolFont : public QObject {
 public:
     explicit SymbolFont(QObject *parent = nullptr);
 
-    // The glyph for a symbol name; an empty string for a name the table lacks.
+    // The glyph for a symbol name; the placeholder glyph for a name the table lacks.
     [[nodiscard]] Q_INVOKABLE static QString glyph(const QString &symbolName);
     [[nodiscard]] static QString family();
 };

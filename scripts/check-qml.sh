@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Runs qmllint over every QML file of the project with the project's own QML modules (from a
+# build tree, default build/dev) on the import path. Fails on the warning categories that
+# catch real faults: unqualified access, missing properties, type errors, required
+# properties, bad signal handlers, failed imports.
+#   scripts/check-qml.sh [BUILD_DIR]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/dev}
+qmllint=/usr/lib/qt6/bin/qmllint
+[ -x "$qmllint" ] || { echo "check-qml: $qmllint is missing (qt6-declarative-dev-tools; scripts/setup.sh installs it)" >&2; exit 1; }
+
+# Every folder of the build tree that holds a qmldir of ours is the root of an import path
+# entry: Velmora lives in .../qml/Velmora, Velmora.Settings in .../Velmora/Settings.
+imports=()
+while IFS= read -r qmldir; do
+    module=$(sed -n 's/^module[[:space:]]\+//p' "$qmldir")
+    dir=$(dirname "$qmldir")
+    depth=$(awk -F. '{print NF}' <<<"$module")
+    for ((i = 0; i < depth; i++)); do dir=$(dirname "$dir"); done
+    imports+=(-I "$dir")
+done < <(find "$build/src" -name qmldir -path '*/Velmora*' 2>/dev/null | sort)
+[ ${#imports[@]} -gt 0 ] || { echo "check-qml: no built QML modules under $build/src (build first)" >&2; exit 1; }
+
+mapfile -t files < <(git ls-files -- '*.qml')
+status=0
+output=$("$qmllint" "${imports[@]}" \
+    --unqualified warning --property warning --type warning --required warning \
+    --signal warning --import warning --alias warning --inheritance-cycle warning \
+    --deprecated info --unused-imports info --multiline-strings info \
+    "${files[@]}" 2>&1) || status=$?
+if [ "$status" -ne 0 ]; then
+    printf '%s\n' "$output" | grep -v '^Info:' >&2 || true
+    echo "check-qml: qmllint found faults (above)" >&2
+    exit 1
+fi
+echo "check-qml: ${#files[@]} QML files clean"

@@ -8,7 +8,6 @@ int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     int failures = 0;
-    failures += runLoginItemTest(argc, argv);
     failures += runGeneralSettingsModelTest(argc, argv);
     failures += runShortcutRecorderTest(argc, argv);
     failures += runFoldersSettingsModelTest(argc, argv);

@@ -1,7 +1,6 @@
 #pragma once
 
 // Each test class of this folder runs from one executable; see SettingsModelsTestMain.cpp.
-int runLoginItemTest(int argc, char *argv[]);
 int runGeneralSettingsModelTest(int argc, char *argv[]);
 int runShortcutRecorderTest(int argc, char *argv[]);
 int runFoldersSettingsModelTest(int argc, char *argv[]);

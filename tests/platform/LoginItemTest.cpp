@@ -1,5 +1,3 @@
-#include "TestMain.h"
-
 #include "velmora/platform/LoginItem.h"
 
 #include <QDir>
@@ -194,10 +192,5 @@ private slots:
     }
 };
 
-int runLoginItemTest(int argc, char *argv[])
-{
-    LoginItemTest test;
-    return QTest::qExec(&test, argc, argv);
-}
-
+QTEST_GUILESS_MAIN(LoginItemTest)
 #include "LoginItemTest.moc"

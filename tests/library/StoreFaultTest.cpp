@@ -9,9 +9,9 @@
 
 #include "StoreFixture.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -26,27 +26,27 @@ namespace {
 
 // The store and its companions, as bytes, so "nothing changed" can be checked exactly.
 // A write that ran out of space may leave uncommitted frames past the end of the log,
-// which SQLite ignores; `withLog` false leaves the log out for that case.
+// which SQLite ignores; `withLog` false leaves the log out for that case. The files are
+// read by a child process: closing any descriptor of a file in this process would drop
+// the locks the test holds on it (POSIX record locks belong to the process).
 QByteArray snapshot(const QString &folder, bool withLog = true)
 {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    QDirIterator it(folder, QDir::Files | QDir::Hidden);
     QStringList names;
-    while (it.hasNext())
-        names.append(it.next());
-    names.sort();
-    for (const QString &name : std::as_const(names)) {
+    QDirIterator it(folder, QDir::Files | QDir::Hidden);
+    while (it.hasNext()) {
+        const QString name = it.next();
         if (name.endsWith(QLatin1String("-shm")))
             continue; // shared memory of the lock, not data
         if (!withLog && name.endsWith(QLatin1String("-wal")))
             continue;
-        QFile file(name);
-        if (!file.open(QIODevice::ReadOnly))
-            return "unreadable " + name.toUtf8();
-        hash.addData(name.toUtf8());
-        hash.addData(file.readAll());
+        names.append(name);
     }
-    return hash.result().toHex();
+    names.sort();
+    QProcess hash;
+    hash.start(QStringLiteral("sha256sum"), names);
+    if (!hash.waitForFinished(10000) || hash.exitCode() != 0)
+        return "sha256sum failed";
+    return hash.readAllStandardOutput();
 }
 
 QStringList movedAside(const QString &folder)
@@ -158,7 +158,7 @@ private slots:
         probe.start(QStringLiteral(VELMORA_STORE_OPEN_PROBE), {});
         QVERIFY(probe.waitForFinished(30000));
         const QString output = QString::fromUtf8(probe.readAllStandardOutput());
-        QVERIFY(probe.exitCode() != 0);
+        QVERIFY2(probe.exitCode() != 0, qPrintable(output));
         QVERIFY2(output.contains(QLatin1String("database is locked")), qPrintable(output));
         QVERIFY2(output.contains(QLatin1String("left in place")), qPrintable(output));
         QVERIFY2(!output.contains(QLatin1String("moved")), qPrintable(output));
@@ -240,7 +240,7 @@ private slots:
         QFile::remove(path + QStringLiteral("-wal"));
         QFile::remove(path + QStringLiteral("-shm"));
         QVERIFY(!fill(dir.path()).isEmpty());
-        const QByteArray full = snapshot(dir.path());
+        const QByteArray full = snapshot(dir.path(), false);
         DataModel::OpenError error;
         auto refused = DataModel::open(path, &error);
         if (refused)
@@ -248,7 +248,9 @@ private slots:
         QCOMPARE(error.kind, DataModel::OpenError::Kind::Transient);
         QCOMPARE(DataModel::handleOpenFailure(path, error), QString());
         QCOMPARE(movedAside(dir.path()), QStringList());
-        QCOMPARE(snapshot(dir.path()), full);
+        QCOMPARE(snapshot(dir.path(), false), full);
+        // SQLite may have made an empty log before it found no room: nothing in it.
+        QCOMPARE(QFileInfo(path + QStringLiteral("-wal")).size(), 0);
     }
 
     void readOnlyFolderNeverMovesTheStore()

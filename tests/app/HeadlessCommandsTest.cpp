@@ -1,14 +1,22 @@
 // The headless commands end to end: the built `velmora` binary against a fixture XDG tree.
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sqlite3.h>
+
+#include <memory>
+#include <sys/mount.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,20 +42,30 @@ private slots:
     void launchUnknownPath();
     void usageErrors_data();
     void usageErrors();
+    void controlCharactersAreEscaped();
+    void everyLaunchIsCounted();
+    void busyStoreIsSaidAtOnceAndRetried();
+    void readOnlyDataFolderDoesNotHang();
 
 private:
-    Run velmora(const QStringList &arguments);
-    void writeEntry(const QString &id, const QString &name, const QString &categories);
+    Run velmora(const QStringList &arguments, const QString &root = {});
+    QProcess *startVelmora(const QStringList &arguments, const QString &root);
+    void writeEntry(const QString &id, const QString &name, const QString &categories,
+                    const QString &root = {});
     QJsonObject listJson();
+    // numberOfVisits per stored path, read from the store file.
+    static QMap<QString, int> visits(const QString &root);
 
     QTemporaryDir m_dir;
 };
 
 void HeadlessCommandsTest::writeEntry(const QString &id, const QString &name,
-                                      const QString &categories)
+                                      const QString &categories, const QString &root)
 {
+    const QDir base(root.isEmpty() ? m_dir.path() : root);
+    QVERIFY(base.mkpath(QStringLiteral("data/applications")));
     QFile file(
-        m_dir.filePath(QStringLiteral("data/applications/") + id + QStringLiteral(".desktop")));
+        base.filePath(QStringLiteral("data/applications/") + id + QStringLiteral(".desktop")));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(QStringLiteral(
                    "[Desktop Entry]\nType=Application\nName=%1\nExec=/bin/true\nCategories=%2\n")
@@ -77,28 +95,62 @@ void HeadlessCommandsTest::initTestCase()
         "[Desktop Entry]\nType=Application\nName=Ghost\nExec=/bin/true\nNoDisplay=true\n");
 }
 
-Run HeadlessCommandsTest::velmora(const QStringList &arguments)
+QProcess *HeadlessCommandsTest::startVelmora(const QStringList &arguments, const QString &root)
 {
-    QProcess process;
+    const QDir base(root.isEmpty() ? m_dir.path() : root);
+    for (const char *folder : {"home", "config", "system"})
+        base.mkpath(QString::fromLatin1(folder));
+    auto *process = new QProcess(this);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), m_dir.filePath(QStringLiteral("home")));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("data")));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("XDG_DATA_DIRS"), m_dir.filePath(QStringLiteral("system")));
+    environment.insert(QStringLiteral("HOME"), base.filePath(QStringLiteral("home")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), base.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), base.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_DIRS"), base.filePath(QStringLiteral("system")));
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    process.setProcessEnvironment(environment);
-    process.start(qEnvironmentVariable("VELMORA_BINARY"), arguments);
+    process->setProcessEnvironment(environment);
+    process->start(qEnvironmentVariable("VELMORA_BINARY"), arguments);
+    return process;
+}
+
+Run HeadlessCommandsTest::velmora(const QStringList &arguments, const QString &root)
+{
+    std::unique_ptr<QProcess> process(startVelmora(arguments, root));
     Run run;
-    if (!process.waitForFinished(60000)) {
-        process.kill();
+    if (!process->waitForFinished(60000)) {
+        process->kill();
         return run;
     }
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
+    run.status = process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -1;
+    run.out = process->readAllStandardOutput();
+    run.err = process->readAllStandardError();
     return run;
+}
+
+QMap<QString, int> HeadlessCommandsTest::visits(const QString &root)
+{
+    QMap<QString, int> result;
+    sqlite3 *db = nullptr;
+    const QByteArray path =
+        QFile::encodeName(root + QStringLiteral("/data/Velmora/Velmora.sqlite"));
+    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt *stmt = nullptr;
+        sqlite3_prepare_v2(db, "SELECT path, rankState FROM AppRecord", -1, &stmt, nullptr);
+        while (stmt && sqlite3_step(stmt) == SQLITE_ROW) {
+            const auto text = [stmt](int column) {
+                return QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(stmt, column)),
+                                  sqlite3_column_bytes(stmt, column));
+            };
+            result.insert(QString::fromUtf8(text(0)), QJsonDocument::fromJson(text(1))
+                                                          .object()
+                                                          .value(QStringLiteral("numberOfVisits"))
+                                                          .toInt());
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return result;
 }
 
 QJsonObject HeadlessCommandsTest::listJson()
@@ -248,6 +300,127 @@ void HeadlessCommandsTest::usageErrors()
     QCOMPARE(run.status, 2);
     QVERIFY(run.out.isEmpty());
     QVERIFY(run.err.startsWith("usage: velmora"));
+}
+
+void HeadlessCommandsTest::controlCharactersAreEscaped()
+{
+    QTemporaryDir root;
+    // "\\n" is the desktop-entry escape of a newline; \x1b starts a terminal sequence.
+    writeEntry(QStringLiteral("org.test.Evil"), QStringLiteral("Evil\x1b[2JName\\nSecond"),
+               QString(), root.path());
+    writeEntry(QStringLiteral("org.test.Plain"), QStringLiteral("Plain"), QString(), root.path());
+    const Run list = velmora({QStringLiteral("list")}, root.path());
+    QCOMPARE(list.status, 0);
+    QVERIFY2(!list.out.contains('\x1b'), list.out.constData());
+    const QList<QByteArray> lines = list.out.split('\n');
+    QCOMPARE(lines.size(), 4); // the title, two rows, and the final newline
+    QVERIFY2(lines.at(1).startsWith("Evil\\x1b[2JName\\nSecond  "), lines.at(1).constData());
+
+    const Run search = velmora({QStringLiteral("search"), QStringLiteral("evil")}, root.path());
+    QCOMPARE(search.status, 0);
+    QVERIFY(!search.out.contains('\x1b'));
+    QCOMPARE(search.out.count('\n'), 1);
+    // JSON keeps the text itself, escaped by JSON's own rules.
+    const Run json = velmora(
+        {QStringLiteral("search"), QStringLiteral("evil"), QStringLiteral("--json")}, root.path());
+    QCOMPARE(QJsonDocument::fromJson(json.out)
+                 .object()
+                 .value(QStringLiteral("results"))
+                 .toArray()
+                 .first()
+                 .toObject()
+                 .value(QStringLiteral("displayName"))
+                 .toString(),
+             QStringLiteral("Evil\x1b[2JName\nSecond"));
+}
+
+void HeadlessCommandsTest::everyLaunchIsCounted()
+{
+    QTemporaryDir root;
+    writeEntry(QStringLiteral("org.test.A"), QStringLiteral("Alpha"), QString(), root.path());
+    writeEntry(QStringLiteral("org.test.B"), QStringLiteral("Beta"), QString(), root.path());
+    const QString a = root.filePath(QStringLiteral("data/applications/org.test.A.desktop"));
+    const QString b = root.filePath(QStringLiteral("data/applications/org.test.B.desktop"));
+    for (const QString &path : {a, b, a, b, a}) {
+        const Run run = velmora({QStringLiteral("launch"), path}, root.path());
+        QVERIFY2(run.status == 0, run.err.constData());
+    }
+    const QMap<QString, int> counted = visits(root.path());
+    QCOMPARE(counted.value(a), 3);
+    QCOMPARE(counted.value(b), 2);
+}
+
+void HeadlessCommandsTest::busyStoreIsSaidAtOnceAndRetried()
+{
+    QTemporaryDir root;
+    writeEntry(QStringLiteral("org.test.A"), QStringLiteral("Alpha"), QString(), root.path());
+    QCOMPARE(velmora({QStringLiteral("list")}, root.path()).status, 0);
+    const QString a = root.filePath(QStringLiteral("data/applications/org.test.A.desktop"));
+
+    sqlite3 *holder = nullptr;
+    QCOMPARE(
+        sqlite3_open(QFile::encodeName(root.filePath(QStringLiteral("data/Velmora/Velmora.sqlite")))
+                         .constData(),
+                     &holder),
+        SQLITE_OK);
+    QCOMPARE(sqlite3_exec(holder, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+    QElapsedTimer clock;
+    clock.start();
+    std::unique_ptr<QProcess> launch(startVelmora({QStringLiteral("launch"), a}, root.path()));
+    QByteArray err;
+    while (!err.contains("cannot be saved now") && clock.elapsed() < 20000 &&
+           launch->state() != QProcess::NotRunning) {
+        launch->waitForReadyRead(200);
+        err += launch->readAllStandardError();
+    }
+    QVERIFY2(err.contains("cannot be saved now"), err.constData());
+    QVERIFY2(err.contains("locked"), err.constData());
+    QVERIFY2(clock.elapsed() < 20000, "the message came late");
+    // The lock goes away while the command is still retrying: the visit is kept.
+    sqlite3_exec(holder, "COMMIT;", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    QVERIFY(launch->waitForFinished(30000));
+    err += launch->readAllStandardError();
+    QVERIFY2(launch->exitCode() == 0, err.constData());
+    QVERIFY2(!err.contains("not recorded"), err.constData());
+    QCOMPARE(visits(root.path()).value(a), 1);
+}
+
+void HeadlessCommandsTest::readOnlyDataFolderDoesNotHang()
+{
+    QTemporaryDir root;
+    writeEntry(QStringLiteral("org.test.A"), QStringLiteral("Alpha"), QString(), root.path());
+    const QString a = root.filePath(QStringLiteral("data/applications/org.test.A.desktop"));
+    const QString folder = root.filePath(QStringLiteral("data/Velmora"));
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray where = QFile::encodeName(folder);
+    const bool asRoot = ::geteuid() == 0;
+    // Permissions do not stop root: make the file system itself read-only.
+    if (asRoot && ::mount("tmpfs", where.constData(), "tmpfs", 0, "size=1m") != 0)
+        QSKIP("cannot mount a tmpfs here (no CAP_SYS_ADMIN)");
+    const auto cleanup = qScopeGuard([&] {
+        if (asRoot)
+            ::umount2(where.constData(), MNT_DETACH);
+        else
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+    QCOMPARE(velmora({QStringLiteral("list")}, root.path()).status, 0);
+    // A new application arrives after the folder became read-only: its record cannot be stored.
+    writeEntry(QStringLiteral("org.test.B"), QStringLiteral("Beta"), QString(), root.path());
+    if (asRoot)
+        QCOMPARE(::mount("tmpfs", where.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0);
+    else
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+
+    QElapsedTimer clock;
+    clock.start();
+    const Run run = velmora({QStringLiteral("launch"), a}, root.path());
+    QVERIFY2(clock.elapsed() < 30000, "waited for a deadline");
+    QVERIFY2(!run.err.contains("timed out"), run.err.constData());
+    QVERIFY2(run.err.contains("cannot be saved now") || run.err.contains("cannot open"),
+             run.err.constData());
+    QVERIFY2(run.err.contains("read"), run.err.constData()); // read-only, said as such
+    QVERIFY2(run.status == 0, run.err.constData());          // the launch itself happened
 }
 
 QTEST_GUILESS_MAIN(HeadlessCommandsTest)

@@ -4,6 +4,8 @@
 
 #include "DiscoveryFixture.h"
 
+#include "kestrelkit/Logger.h"
+
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -117,6 +119,39 @@ private slots:
         QVERIFY(std::none_of(found.cbegin(), found.cend(),
                              [](const QString &n) { return n == "Too Deep"; }));
         QCOMPARE(found.size(), 2);
+    }
+
+    // Many folders cost a bounded number of watches; the rest is searched on a timer.
+    void watchesStayWithinTheBudget()
+    {
+        for (int i = 0; i < 40; ++i)
+            QVERIFY(QDir().mkpath(m_fixture->path(QStringLiteral("many/empty%1").arg(i))));
+        m_fixture->write("many/apps/first.desktop", desktopEntry("First"));
+        const auto logged = kestrelkit::LogStore::shared().allEntries().size();
+        m_query = std::make_unique<MetadataQuery>();
+        m_query->setSearchScopes({m_fixture->path("many")});
+        MetadataQuery::Options options{QStringLiteral("GNOME"), 50, 8};
+        options.maxWatches = 5;
+        options.unwatchedRescanMilliseconds = 300;
+        m_query->setOptions(options);
+        QSignalSpy gathered(m_query.get(), &MetadataQuery::didFinishGathering);
+        QVERIFY(m_query->start());
+        QVERIFY(gathered.wait(5000));
+        QCOMPARE(m_query->watchCount(), 5);
+        QCOMPARE(m_query->unwatchedCount(), 37); // 42 folders, 5 of them watched
+        const auto entries = kestrelkit::LogStore::shared().allEntries();
+        QVERIFY(std::any_of(entries.cbegin() + logged, entries.cend(), [](const auto &e) {
+            return e.message.startsWith(QLatin1String("Watching 5 of 42 folders"));
+        }));
+
+        // The folder that holds an application is watched: a change there is seen at once.
+        QSignalSpy updated(m_query.get(), &MetadataQuery::didUpdate);
+        m_fixture->write("many/apps/second.desktop", desktopEntry("Second"));
+        QVERIFY(updated.wait(2000));
+        QVERIFY(idToName(*m_query).contains("apps-second.desktop"));
+        // One that is not is found by the timed rescan.
+        m_fixture->write("many/empty39/late.desktop", desktopEntry("Late"));
+        QTRY_VERIFY_WITH_TIMEOUT(idToName(*m_query).contains("empty39-late.desktop"), 5000);
     }
 
     void unreadableFolderIsSkipped()

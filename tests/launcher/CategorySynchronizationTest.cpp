@@ -3,6 +3,8 @@
 
 #include "LauncherFixture.h"
 
+#include <sqlite3.h>
+
 #include <limits>
 
 using namespace velmora;
@@ -43,6 +45,8 @@ private slots:
     void saveStartsOnePassAndTheChainComesToRest();
     void pendingResultsWaitForTheKeyWindow();
     void unchangedRankStateWritesNothing();
+    void applicationWithoutCategoryIsRehomed();
+    void failedSaveIsShownAndRetried();
 };
 
 void CategorySynchronizationTest::gamesExampleAndItsRepeat()
@@ -369,6 +373,63 @@ void CategorySynchronizationTest::unchangedRankStateWritesNothing()
     f.settle(); // the save starts a pass whose reports may save once more, then all rests
     QVERIFY(saved.count() >= 1);
     QCOMPARE(tool->rankState().numberOfVisits, 3);
+}
+
+void CategorySynchronizationTest::applicationWithoutCategoryIsRehomed()
+{
+    LauncherFixture f;
+    Category *work = f.category(QStringLiteral("Work"), 1);
+    AppRecord *chess = f.context().insertAppRecord({QStringLiteral("Chess"),
+                                                    QStringLiteral("org.chess"),
+                                                    QStringLiteral("/a/Chess.app"),
+                                                    work,
+                                                    {}});
+    QVERIFY(f.context().save());
+    f.context().deleteCategory(work); // the row is gone; the record stays
+    f.model->discoverServiceDidUpdate({item(QStringLiteral("Chess"), QStringLiteral("org.chess"),
+                                            QStringLiteral("/a/Chess.app"))});
+    f.settle();
+    QCOMPARE(chess->category(), reserved(*f.store, ReservedType::notCategorized));
+    QCOMPARE(contentTitles(*f.model), QStringList{QStringLiteral("Not Categorized")});
+    QVERIFY(!f.context().hasChanges());
+    QCOMPARE(f.store->saveError(), QString());
+}
+
+void CategorySynchronizationTest::failedSaveIsShownAndRetried()
+{
+    LauncherFixture f;
+    f.context().setRetryInterval(100);
+    Category *work = f.category(QStringLiteral("Work"), 1);
+    f.model->discoverServiceDidUpdate(
+        {item(QStringLiteral("Tool"), QStringLiteral("org.tool"), QStringLiteral("/a/Tool.app"))});
+    f.settle();
+    QCOMPARE(f.model->storeProblem(), QString());
+    QSignalSpy problem(f.model.get(), &LauncherViewObject::storeProblemChanged);
+
+    // Another program holds the store for writing while the user moves the application.
+    sqlite3 *holder = nullptr;
+    QCOMPARE(sqlite3_open(QFile::encodeName(f.store->path()).constData(), &holder), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(holder, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+    f.model->addApp(QUrl::fromLocalFile(QStringLiteral("/a/Tool.app")), work);
+    QVERIFY(problem.count() >= 1);
+    QVERIFY2(f.model->storeProblem().contains(QLatin1String("could not be saved")),
+             qPrintable(f.model->storeProblem()));
+    QVERIFY2(f.model->storeProblem().contains(QLatin1String("locked")),
+             qPrintable(f.model->storeProblem()));
+    // The screen keeps the move while it waits to be written.
+    QTRY_COMPARE(contentTitles(*f.model), QStringList{QStringLiteral("Work")});
+
+    sqlite3_exec(holder, "COMMIT;", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    QTRY_COMPARE_WITH_TIMEOUT(f.model->storeProblem(), QString(), 15000);
+    f.settle();
+    const QString path = f.store->path();
+    f.model.reset();
+    f.store.reset();
+    auto reopened = DataModel::open(path);
+    QVERIFY(reopened);
+    QCOMPARE(reopened->appRecord(QStringLiteral("/a/Tool.app"))->category()->title(),
+             QStringLiteral("Work"));
 }
 
 QTEST_GUILESS_MAIN(CategorySynchronizationTest)

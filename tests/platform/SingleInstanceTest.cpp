@@ -1,7 +1,10 @@
 #include "velmora/platform/SingleInstance.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -83,6 +86,57 @@ private slots:
         QSignalSpy received(&instance, &SingleInstance::messageReceived);
         QVERIFY(sendWhileServing(QStringLiteral("show")));
         QTRY_COMPARE(received.count(), 1);
+    }
+
+    void whatIsNotASocketIsMovedAsideNotDeleted_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("a folder") << true;
+        QTest::newRow("a file") << false;
+    }
+
+    void whatIsNotASocketIsMovedAsideNotDeleted()
+    {
+        QFETCH(bool, folder);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("launcher.socket"));
+        const QString inside = folder ? path + QStringLiteral("/keep.txt") : path;
+        if (folder)
+            QVERIFY(QDir().mkpath(path));
+        QFile file(inside);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("mine");
+        file.close();
+
+        SingleInstance instance(path);
+        QVERIFY2(instance.listen(), qPrintable(instance.errorString()));
+        const QStringList aside =
+            QDir(dir.path()).entryList({QStringLiteral("launcher.socket.moved-*")});
+        QCOMPARE(aside.size(), 1);
+        QFile kept(dir.filePath(aside.first()) +
+                   (folder ? QStringLiteral("/keep.txt") : QString()));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("mine"));
+    }
+
+    // A listener that takes the connection and never answers costs the deadline, once.
+    void silentInstanceIsToldApartQuickly()
+    {
+        QLocalServer silent;
+        QVERIFY(silent.listen(socketPath()));
+        auto delivery = QtConcurrent::run([path = socketPath()] {
+            QElapsedTimer clock;
+            clock.start();
+            const auto result = SingleInstance::deliver(path, QStringLiteral("toggle"), 300);
+            return std::make_pair(result, clock.elapsed());
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(delivery.isFinished(), 5000);
+        QCOMPARE(delivery.result().first, SingleInstance::Delivery::noAnswer);
+        QVERIFY2(delivery.result().second < 600,
+                 qPrintable(QString::number(delivery.result().second)));
+        QCOMPARE(SingleInstance::deliver(m_dir.filePath(QStringLiteral("none.socket")),
+                                         QStringLiteral("toggle"), 300),
+                 SingleInstance::Delivery::nobodyListens);
     }
 
     void oversizedGarbageIsDropped()

@@ -6,6 +6,7 @@
 #include "velmora/app/PublicSettings.h"
 #include "velmora/app/ScreenServices.h"
 #include "velmora/app/SettingsScreens.h"
+#include "velmora/app/StoreWait.h"
 #include "velmora/app/TrayIcon.h"
 #include "velmora/app/VelmoraWindow.h"
 #include "velmora/app/WindowContent.h"
@@ -40,12 +41,21 @@ namespace velmora {
 namespace {
 
 // A running launcher answers within this time; a dead socket fails at once.
-constexpr int kHandOverTimeoutMs = 2000;
+constexpr int kHandOverTimeoutMs = 1000;
 
-bool handOver(const QString &message)
+SingleInstance::Delivery handOver(const QString &message)
 {
-    return SingleInstance::sendMessage(SingleInstance::defaultSocketPath(), message,
-                                       kHandOverTimeoutMs);
+    return SingleInstance::deliver(SingleInstance::defaultSocketPath(), message,
+                                   kHandOverTimeoutMs);
+}
+
+int reportHungInstance()
+{
+    std::fprintf(stderr,
+                 "velmora: another launcher listens on %s but did not answer within %d ms; it "
+                 "seems to hang. End that process and start again.\n",
+                 qPrintable(SingleInstance::defaultSocketPath()), kHandOverTimeoutMs);
+    return 1;
 }
 
 } // namespace
@@ -55,8 +65,14 @@ int runGui(int &argc, char **argv, const GuiRequest &request, const GuiTuning &t
     {
         // The common case of a second start: no GUI needed to pass the message on.
         QCoreApplication probe(argc, argv);
-        if (handOver(request.message))
+        switch (handOver(request.message)) {
+        case SingleInstance::Delivery::delivered:
             return 0;
+        case SingleInstance::Delivery::noAnswer:
+            return reportHungInstance();
+        case SingleInstance::Delivery::nobodyListens:
+            break;
+        }
     }
 
     applyGraphicsBackend();
@@ -71,8 +87,11 @@ int runGui(int &argc, char **argv, const GuiRequest &request, const GuiTuning &t
     SingleInstance instance;
     if (!instance.listen()) {
         // Another start won the race, or the socket cannot be made.
-        if (handOver(request.message))
+        const SingleInstance::Delivery delivery = handOver(request.message);
+        if (delivery == SingleInstance::Delivery::delivered)
             return 0;
+        if (delivery == SingleInstance::Delivery::noAnswer)
+            return reportHungInstance();
         std::fprintf(stderr, "velmora: %s\n", qPrintable(instance.errorString()));
         return 1;
     }
@@ -82,8 +101,10 @@ int runGui(int &argc, char **argv, const GuiRequest &request, const GuiTuning &t
     content.engine().addImageProvider(QStringLiteral("appicon"), new AppIconProvider);
 
     // The store first: one that cannot be opened is moved aside (or left alone when it is
-    // newer) and the process ends with the reason on standard output.
-    (void)DataModel::shared();
+    // newer) and the process ends with the reason on standard output; one that is only
+    // locked or out of space is waited for, with the reason on screen.
+    if (!openSharedStoreOrWait())
+        return 1;
     // The icon theme is settled here, on the main thread, before the icon worker uses it.
     if (AppWorkspace *workspace = AppWorkspace::current())
         (void)workspace->loadIcon(QString(), AppRecord::kIconSize);

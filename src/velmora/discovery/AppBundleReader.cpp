@@ -1,6 +1,7 @@
 #include "velmora/discovery/AppBundleReader.h"
 
 #include "velmora/discovery/DesktopEntryReader.h"
+#include "velmora/discovery/PlistGuard.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,32 +34,46 @@ QString stringValue(plist_t dict, const char *key)
 
 } // namespace
 
-std::optional<MetadataItem> AppBundleReader::read(const QString &bundlePath)
+std::optional<MetadataItem> AppBundleReader::read(const QString &bundlePath, QString *why)
 {
-    const auto bytes = readSmallFile(
-        QFile::encodeName(bundlePath + QStringLiteral("/Contents/Info.plist")), kMaxPlistSize);
-    if (!bytes)
+    QString reason;
+    const auto bytes =
+        readSmallFile(QFile::encodeName(bundlePath + QStringLiteral("/Contents/Info.plist")),
+                      kMaxPlistSize, &reason);
+    if (!bytes) {
+        if (why)
+            *why = QStringLiteral("Info.plist: ") + reason;
         return std::nullopt;
-    return parse(*bytes, bundlePath);
+    }
+    return parse(*bytes, bundlePath, why);
 }
 
 std::optional<MetadataItem> AppBundleReader::parse(const QByteArray &plist,
-                                                   const QString &bundlePath)
+                                                   const QString &bundlePath, QString *why)
 {
-    if (plist.isEmpty() || plist.size() > kMaxPlistSize)
+    const auto fail = [why](const QString &reason) -> std::optional<MetadataItem> {
+        if (why)
+            *why = QStringLiteral("Info.plist: ") + reason;
         return std::nullopt;
+    };
+    if (plist.isEmpty())
+        return fail(QStringLiteral("empty"));
+    PlistGuard::Limits limits;
+    limits.maxBytes = kMaxPlistSize;
+    if (const auto refusal = PlistGuard::refusal(plist, limits))
+        return fail(*refusal);
     plist_t raw = nullptr;
     plist_from_memory(plist.constData(), uint32_t(plist.size()), &raw);
     const PlistPtr root(raw);
     if (!root || plist_get_node_type(root.get()) != PLIST_DICT)
-        return std::nullopt;
+        return fail(QStringLiteral("not a property list dictionary"));
 
     MetadataItem item;
     item.kind = MetadataItem::Kind::AppBundle;
     item.path = bundlePath;
     item.bundleID = stringValue(root.get(), "CFBundleIdentifier");
     if (item.bundleID.isEmpty())
-        return std::nullopt;
+        return fail(QStringLiteral("no CFBundleIdentifier"));
     item.displayName = stringValue(root.get(), "CFBundleDisplayName");
     if (item.displayName.isEmpty())
         item.displayName = stringValue(root.get(), "CFBundleName");

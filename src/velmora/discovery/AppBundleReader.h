@@ -9,15 +9,18 @@
 
 namespace velmora {
 
-// Reads an .app bundle's Contents/Info.plist (XML or binary) through libplist.
+// Reads an .app bundle's Contents/Info.plist (XML or binary) through libplist, after
+// PlistGuard has found nothing hostile in it.
 class AppBundleReader {
 public:
-    static constexpr qint64 kMaxPlistSize = 4 * 1024 * 1024;
+    static constexpr qint64 kMaxPlistSize = 1024 * 1024;
 
-    // None when the bundle has no readable Info.plist dictionary or no CFBundleIdentifier.
-    [[nodiscard]] static std::optional<MetadataItem> read(const QString &bundlePath);
-    [[nodiscard]] static std::optional<MetadataItem> parse(const QByteArray &plist,
-                                                           const QString &bundlePath);
+    // None when the bundle has no readable Info.plist dictionary or no CFBundleIdentifier;
+    // `why`, if given, then says which.
+    [[nodiscard]] static std::optional<MetadataItem> read(const QString &bundlePath,
+                                                          QString *why = nullptr);
+    [[nodiscard]] static std::optional<MetadataItem>
+    parse(const QByteArray &plist, const QString &bundlePath, QString *why = nullptr);
 };
 
 } // namespace velmora

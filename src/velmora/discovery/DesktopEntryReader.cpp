@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <cstring>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -115,26 +117,44 @@ bool ProgramLookup::exists(const QString &program)
     return found != nullptr;
 }
 
-std::optional<QByteArray> readSmallFile(const QByteArray &path, qint64 maxSize)
+std::optional<QByteArray> readSmallFile(const QByteArray &path, qint64 maxSize, QString *why)
 {
+    const auto fail = [why](const QString &reason) -> std::optional<QByteArray> {
+        if (why)
+            *why = reason;
+        return std::nullopt;
+    };
     const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
-        return std::nullopt;
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
     struct stat st {};
     std::optional<QByteArray> out;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= maxSize) {
+    if (::fstat(fd, &st) != 0) {
+        out = fail(QString::fromLocal8Bit(std::strerror(errno)));
+    } else if (!S_ISREG(st.st_mode)) {
+        out = fail(QStringLiteral("not a regular file"));
+    } else if (st.st_size > maxSize) {
+        out = fail(QStringLiteral("larger than %1 bytes").arg(maxSize));
+    } else {
         // One read more than the size, to notice a file that grew meanwhile.
         QByteArray bytes(qsizetype(st.st_size) + 1, Qt::Uninitialized);
         qsizetype filled = 0;
+        int error = 0;
         while (filled < bytes.size()) {
             const ssize_t n = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
             if (n < 0 && errno == EINTR)
                 continue;
+            if (n < 0)
+                error = errno;
             if (n <= 0)
                 break;
             filled += n;
         }
-        if (filled <= maxSize) {
+        if (error != 0) {
+            out = fail(QString::fromLocal8Bit(std::strerror(error)));
+        } else if (filled > maxSize) {
+            out = fail(QStringLiteral("larger than %1 bytes").arg(maxSize));
+        } else {
             bytes.truncate(filled);
             out = std::move(bytes);
         }
@@ -145,9 +165,9 @@ std::optional<QByteArray> readSmallFile(const QByteArray &path, qint64 maxSize)
 
 std::optional<DesktopEntry> DesktopEntryReader::read(const QString &path, const QString &desktopID,
                                                      const QString &currentDesktop,
-                                                     ProgramLookup *programs)
+                                                     ProgramLookup *programs, QString *why)
 {
-    const auto bytes = readSmallFile(QFile::encodeName(path), kMaxFileSize);
+    const auto bytes = readSmallFile(QFile::encodeName(path), kMaxFileSize, why);
     if (!bytes)
         return std::nullopt;
     return parse(*bytes, path, desktopID, currentDesktop, programs);

@@ -34,11 +34,11 @@ public:
 
     // `desktopID` becomes the item's bundle identifier. None for unreadable files, files
     // that are not regular, files over kMaxFileSize, malformed files and other types than
-    // Application. `programs` may be null (then nothing is remembered).
-    [[nodiscard]] static std::optional<DesktopEntry> read(const QString &path,
-                                                          const QString &desktopID,
-                                                          const QString &currentDesktop,
-                                                          ProgramLookup *programs = nullptr);
+    // Application. `programs` may be null (then nothing is remembered). When the file
+    // itself could not be read, `why` (if given) says why.
+    [[nodiscard]] static std::optional<DesktopEntry>
+    read(const QString &path, const QString &desktopID, const QString &currentDesktop,
+         ProgramLookup *programs = nullptr, QString *why = nullptr);
     [[nodiscard]] static std::optional<DesktopEntry>
     parse(const QByteArray &contents, const QString &path, const QString &desktopID,
           const QString &currentDesktop, ProgramLookup *programs = nullptr);
@@ -46,7 +46,8 @@ public:
 
 // The whole of a regular file up to `maxSize` bytes, with few system calls (scans read
 // thousands of small files). None for other file types, larger files and errors; a FIFO
-// is never waited on.
-[[nodiscard]] std::optional<QByteArray> readSmallFile(const QByteArray &path, qint64 maxSize);
+// is never waited on. `why`, if given, says why there is none.
+[[nodiscard]] std::optional<QByteArray> readSmallFile(const QByteArray &path, qint64 maxSize,
+                                                      QString *why = nullptr);
 
 } // namespace velmora

@@ -3,6 +3,8 @@
 #include "velmora/discovery/AppBundleReader.h"
 #include "velmora/discovery/DesktopEntryReader.h"
 
+#include "kestrelkit/Logger.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -10,6 +12,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <utility>
 
@@ -91,6 +94,16 @@ std::vector<Child> patchListing(std::vector<Child> children, const QByteArray &p
     return children;
 }
 
+const kestrelkit::Logger &logger()
+{
+    static const kestrelkit::Logger instance(QString::fromLatin1(kestrelkit::kBundleIdentifier),
+                                             QStringLiteral("AppDiscoverService"));
+    return instance;
+}
+
+// Skipped entries each get a line, up to this many per pass; the rest are counted.
+constexpr int kSkipLinesPerPass = 20;
+
 class Pass {
 public:
     Pass(const IndexScanner::Options &options, const IndexScanner::Cache &old,
@@ -115,7 +128,14 @@ public:
         walk(encoded, QByteArray(), st, 0);
     }
 
-    IndexScanner::Result takeResult() { return std::move(m_result); }
+    IndexScanner::Result takeResult()
+    {
+        m_result.watchDirectories += m_otherFolders;
+        if (m_skipped > kSkipLinesPerPass)
+            logger().notice(QStringLiteral("%1 more entries were skipped in this scan")
+                                .arg(m_skipped - kSkipLinesPerPass));
+        return std::move(m_result);
+    }
 
 private:
     void watchNearestAncestor(QString path)
@@ -152,18 +172,55 @@ private:
         if (!m_visited.insert({dirStat.device, dirStat.inode}).second)
             return;
         const QString dirPath = QFile::decodeName(dir);
-        m_result.watchDirectories.append(dirPath);
         m_result.folderMtimes.insert(dirPath, dirStat.mtimeNs);
+        const qsizetype itemsBefore = m_result.items.size();
+        const qsizetype primaryAt = m_result.watchDirectories.size();
         for (const Child &child : listing(dir)) {
             const QByteArray path = dir + '/' + child.name;
             if (child.stat.isDir && child.name.endsWith(".app")) {
-                addBundle(path);
-            } else if (child.stat.isFile && child.name.endsWith(".desktop")) {
-                addDesktopEntry(path, QString::fromUtf8(idPrefix + child.name), child.stat);
-            } else if (child.stat.isDir && depth < m_options.maxDepth) {
-                walk(path, idPrefix + child.name + '-', child.stat, depth + 1);
+                // An alias of a bundle seen already is the same application.
+                if (m_bundles.insert({child.stat.device, child.stat.inode}).second)
+                    addBundle(resolved(path));
+            } else if (child.name.endsWith(".desktop") && !child.stat.isDir) {
+                if (child.stat.isFile)
+                    addDesktopEntry(path, QString::fromUtf8(idPrefix + child.name), child.stat);
+                else
+                    skip(path, QStringLiteral("not a regular file"));
+            } else if (child.stat.isDir) {
+                if (depth < m_options.maxDepth)
+                    walk(path, idPrefix + child.name + '-', child.stat, depth + 1);
+                else
+                    skip(path, QStringLiteral("folder not searched: deeper than %1 levels")
+                                   .arg(m_options.maxDepth));
             }
         }
+        // Where applications are (and the scopes themselves) is watched before the rest.
+        if (depth == 0 || m_result.items.size() > itemsBefore)
+            m_result.watchDirectories.insert(primaryAt, dirPath);
+        else
+            m_otherFolders.append(dirPath);
+    }
+
+    // A bundle that is itself a symbolic link is listed by the path it points to; the
+    // folders above stay as the scope names them, as stored records know them.
+    static QByteArray resolved(const QByteArray &path)
+    {
+        struct stat st {};
+        if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return path;
+        char *real = ::realpath(path.constData(), nullptr);
+        if (!real)
+            return path;
+        QByteArray out(real);
+        ::free(real);
+        return out;
+    }
+
+    void skip(const QByteArray &path, const QString &reason)
+    {
+        if (++m_skipped <= kSkipLinesPerPass)
+            logger().notice(
+                QStringLiteral("Skipped %1: %2").arg(QString::fromLocal8Bit(path), reason));
     }
 
     void addBundle(const QByteArray &bundle)
@@ -178,15 +235,20 @@ private:
             entry = *cached; // nothing happened in or under the bundle folder
         } else {
             FileStat st;
-            if (!statPath(contents + "/Info.plist", st) || !st.isFile)
+            if (!statPath(contents + "/Info.plist", st) || !st.isFile) {
+                skip(bundle, QStringLiteral("no regular file Contents/Info.plist"));
                 return;
+            }
             if (cached != m_old.files.constEnd() && sameFile(cached->stat, st)) {
                 entry = *cached;
             } else {
                 ++m_result.parsedCount;
                 entry.stat = st;
-                if (auto item = AppBundleReader::read(bundlePath))
+                QString why;
+                if (auto item = AppBundleReader::read(bundlePath, &why))
                     entry.item = std::make_shared<const MetadataItem>(std::move(*item));
+                else
+                    skip(bundle, why);
             }
         }
         m_result.watchDirectories.append(QFile::decodeName(contents));
@@ -210,11 +272,14 @@ private:
             ++m_result.parsedCount;
             entry.stat = st;
             entry.desktopID = desktopID;
+            QString why;
             if (auto parsed = DesktopEntryReader::read(path, desktopID, m_options.currentDesktop,
-                                                       &m_programs)) {
+                                                       &m_programs, &why)) {
                 entry.shadows = true;
                 if (parsed->shown)
                     entry.item = std::make_shared<const MetadataItem>(std::move(parsed->item));
+            } else if (!why.isEmpty()) {
+                skip(file, why);
             }
         }
         if (entry.shadows)
@@ -229,6 +294,9 @@ private:
     const FolderChanges &m_changes;
     IndexScanner::Result m_result;
     std::set<std::pair<quint64, quint64>> m_visited;
+    std::set<std::pair<quint64, quint64>> m_bundles;
+    int m_skipped = 0;
+    QStringList m_otherFolders;
     QSet<QString> m_claimedIDs;
     ProgramLookup m_programs;
 };

@@ -62,6 +62,7 @@ public:
 
     struct Result {
         QList<MetadataItemPtr> items; // gathering order
+        // Scope folders, folders holding applications and bundles first, then the others.
         QStringList watchDirectories;
         QHash<QString, qint64> folderMtimes; // walked folders, as stat'ed before listing
         Cache cache;

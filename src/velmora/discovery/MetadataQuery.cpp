@@ -3,7 +3,11 @@
 #include "velmora/discovery/DirectoryWatcher.h"
 #include "velmora/discovery/IndexScanner.h"
 
+#include "kestrelkit/Logger.h"
+
 #include <QFile>
+
+#include <algorithm>
 #include <QFutureWatcher>
 #include <QPointer>
 #include <QTimer>
@@ -26,6 +30,8 @@ struct MetadataQuery::Impl {
     int parsedCount = 0;
     DirectoryWatcher *watcher = nullptr;
     QTimer *coalesce = nullptr;
+    QTimer *unwatchedRescan = nullptr;
+    qsizetype unwatched = 0;
     QThreadPool pool; // private, so a busy global pool never delays a rescan
 
     void finishScan(MetadataQuery *q, IndexScanner::Result result);
@@ -39,6 +45,12 @@ MetadataQuery::MetadataQuery(QObject *parent)
     d->coalesce = new QTimer(this);
     d->coalesce->setSingleShot(true);
     connect(d->coalesce, &QTimer::timeout, this, [this] { runScan(); });
+    d->unwatchedRescan = new QTimer(this);
+    connect(d->unwatchedRescan, &QTimer::timeout, this, [this] {
+        // Nothing tells us what changed in the folders we do not watch: list them all.
+        d->pending.everything = true;
+        scheduleScan();
+    });
 }
 
 MetadataQuery::~MetadataQuery()
@@ -77,6 +89,7 @@ void MetadataQuery::stop()
 {
     d->started = false;
     d->coalesce->stop();
+    d->unwatchedRescan->stop();
     delete d->watcher;
     d->watcher = nullptr;
 }
@@ -104,6 +117,16 @@ qsizetype MetadataQuery::resultCount() const
 int MetadataQuery::lastScanParsedCount() const
 {
     return d->parsedCount;
+}
+
+qsizetype MetadataQuery::watchCount() const
+{
+    return d->watcher ? d->watcher->watchCount() : 0;
+}
+
+qsizetype MetadataQuery::unwatchedCount() const
+{
+    return d->unwatched;
 }
 
 void MetadataQuery::scheduleScan()
@@ -151,6 +174,29 @@ void MetadataQuery::Impl::finishScan(MetadataQuery *q, IndexScanner::Result resu
         return;
     d->cache = std::move(result.cache);
     d->parsedCount = result.parsedCount;
+    // The scanner lists the folders that hold applications first: those are kept.
+    const qsizetype found = result.watchDirectories.size();
+    const qsizetype unwatched = std::max<qsizetype>(0, found - d->options.maxWatches);
+    if (unwatched > 0)
+        result.watchDirectories.resize(d->options.maxWatches);
+    if (unwatched != d->unwatched) {
+        static const kestrelkit::Logger log(QString::fromLatin1(kestrelkit::kBundleIdentifier),
+                                            QStringLiteral("AppDiscoverService"));
+        if (unwatched > 0)
+            log.notice(QStringLiteral("Watching %1 of %2 folders; the other %3 are searched again "
+                                      "every %4 s")
+                           .arg(d->options.maxWatches)
+                           .arg(found)
+                           .arg(unwatched)
+                           .arg(d->options.unwatchedRescanMilliseconds / 1000.0));
+        else
+            log.notice(QStringLiteral("Watching all %1 folders again").arg(found));
+    }
+    d->unwatched = unwatched;
+    if (unwatched > 0 && !d->unwatchedRescan->isActive())
+        d->unwatchedRescan->start(d->options.unwatchedRescanMilliseconds);
+    else if (unwatched == 0)
+        d->unwatchedRescan->stop();
     if (d->watcher) {
         // A folder first watched now may have changed between its listing and its watch:
         // compare its modification time with the one the pass saw, and look again if needed.

@@ -20,6 +20,10 @@ public:
         QString currentDesktop; // XDG_CURRENT_DESKTOP, for OnlyShowIn/NotShowIn
         int coalesceMilliseconds = 250;
         int maxDepth = 8;
+        // inotify watches are a per-user resource shared with every other program: at
+        // most this many; the folders beyond it are rescanned on a timer instead.
+        int maxWatches = 4096;
+        int unwatchedRescanMilliseconds = 60000;
     };
 
     explicit MetadataQuery(QObject *parent = nullptr);
@@ -44,6 +48,9 @@ public:
 
     // Files read from disk (not served from the cache) by the last scan.
     [[nodiscard]] int lastScanParsedCount() const;
+    // Folders watched for changes now, and folders the scan found beyond the budget.
+    [[nodiscard]] qsizetype watchCount() const;
+    [[nodiscard]] qsizetype unwatchedCount() const;
 
 signals:
     void didFinishGathering();

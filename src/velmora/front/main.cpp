@@ -12,7 +12,7 @@
 namespace {
 
 // A running launcher answers within this time; a dead socket fails at once.
-constexpr int kHandOverTimeoutMs = 2000;
+constexpr int kHandOverTimeoutMs = 1000;
 
 std::string selfPath(const char *argv0)
 {

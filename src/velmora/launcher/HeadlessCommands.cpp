@@ -31,6 +31,8 @@ namespace velmora {
 namespace {
 
 constexpr int kTimeoutMilliseconds = 60000;
+// How long a command keeps retrying a save that failed before it gives up and says so.
+constexpr int kSaveRetryMilliseconds = 8000;
 
 LauncherViewObject::AnalyticsSignal &analyticsSignal()
 {
@@ -94,28 +96,52 @@ public:
             err << "velmora: timed out waiting for the application index" << Qt::endl;
             return false;
         }
+        reportSaveError(err);
         return true;
     }
 
-    // Waits for the first gathering, then until no pass, save or ranking report is pending.
+    // Waits for the first gathering, then until no pass, save or ranking report is
+    // pending. Changes that cannot be saved do not count as pending: they stay in
+    // memory, are retried, and the caller says so at once instead of waiting.
     bool settle()
     {
         const QDeadlineTimer deadline(kTimeoutMilliseconds);
         if (!runUntil(deadline, [this] { return m_gathered; }))
             return false;
+        const auto quiet = [this] {
+            const ModelContext &context = m_store->mainContext();
+            return !m_model->updating() &&
+                   (!context.hasChanges() || !context.saveError().isEmpty());
+        };
         int quietRounds = 0;
         while (quietRounds < 2) {
             if (!awaitFuture(m_model->accessRank().whenIdle(), deadline))
                 return false;
             QCoreApplication::processEvents();
-            const bool quiet = !m_model->updating() && !m_store->mainContext().hasChanges();
-            quietRounds = quiet ? quietRounds + 1 : 0;
-            if (!quiet && !runUntil(deadline, [this] {
-                    return !m_model->updating() && !m_store->mainContext().hasChanges();
-                }))
+            const bool now = quiet();
+            quietRounds = now ? quietRounds + 1 : 0;
+            if (!now && !runUntil(deadline, quiet))
                 return false;
         }
         return true;
+    }
+
+    // Gives a failed save a few retries; true when everything is saved.
+    bool retrySaves()
+    {
+        const ModelContext &context = m_store->mainContext();
+        return runUntil(QDeadlineTimer(kSaveRetryMilliseconds),
+                        [&context] { return context.saveError().isEmpty(); });
+    }
+
+    void reportSaveError(QTextStream &err) const
+    {
+        const QString error = m_store->saveError();
+        if (error.isEmpty() || error == m_reportedSaveError)
+            return;
+        m_reportedSaveError = error;
+        err << "velmora: the library at " << m_store->path() << " cannot be saved now: " << error
+            << " (it is left as it was; the save is retried)" << Qt::endl;
     }
 
     [[nodiscard]] LauncherViewObject &model() const { return *m_model; }
@@ -125,6 +151,7 @@ private:
     std::unique_ptr<DataModel> m_store;
     std::unique_ptr<LauncherViewObject> m_model;
     bool m_gathered = false;
+    mutable QString m_reportedSaveError;
 };
 
 QJsonValue nullable(const std::optional<QString> &text)
@@ -138,6 +165,36 @@ QJsonObject appJson(const AppRecord &record)
             {QStringLiteral("bundleID"), record.bundleID()},
             {QStringLiteral("path"), record.path()}};
 }
+
+} // namespace
+
+QString escapeControls(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.category() != QChar::Other_Control) {
+            out += c;
+            continue;
+        }
+        switch (c.unicode()) {
+        case '\n':
+            out += QLatin1String("\\n");
+            break;
+        case '\t':
+            out += QLatin1String("\\t");
+            break;
+        case '\r':
+            out += QLatin1String("\\r");
+            break;
+        default:
+            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        }
+    }
+    return out;
+}
+
+namespace {
 
 // Rows of cells as aligned text, two spaces between columns, no trailing spaces.
 void writeAligned(QTextStream &out, const QList<QStringList> &rows, const QString &indent)
@@ -194,10 +251,11 @@ int runListCommand(bool json, QTextStream &out, QTextStream &err)
         return 0;
     }
     for (const Category *category : model.sortedCategories()) {
-        out << category->displayTitle() << '\n';
+        out << escapeControls(category->displayTitle()) << '\n';
         QList<QStringList> rows;
         for (const AppRecord *record : model.appsOf(category))
-            rows.append({record->displayName(), record->bundleID(), record->path()});
+            rows.append({escapeControls(record->displayName()), escapeControls(record->bundleID()),
+                         escapeControls(record->path())});
         writeAligned(out, rows, QStringLiteral("  "));
     }
     out.flush();
@@ -237,16 +295,17 @@ int runSearchCommand(const QString &text, bool json, QTextStream &out, QTextStre
         return 0;
     }
     if (model.searchResults().isEmpty()) {
-        out << "No Results for \"" << searchCardInput(text) << "\"\n";
+        out << "No Results for \"" << escapeControls(searchCardInput(text)) << "\"\n";
     } else {
         QList<QStringList> rows;
         for (const AppRecord *record : model.searchResults())
-            rows.append({record->displayName(), record->bundleID(), record->path(),
-                         categoryTitle(*record)});
+            rows.append({escapeControls(record->displayName()), escapeControls(record->bundleID()),
+                         escapeControls(record->path()), escapeControls(categoryTitle(*record))});
         writeAligned(out, rows, QString());
     }
     if (calculator)
-        out << "\nCalculator\n" << calculator->input << " = " << calculator->result << '\n';
+        out << "\nCalculator\n"
+            << escapeControls(calculator->input) << " = " << calculator->result << '\n';
     if (dictionary)
         out << "\nDictionary\n" << dictionary->definition << '\n';
     out.flush();
@@ -279,6 +338,14 @@ int runLaunchCommand(const QString &path, QTextStream &out, QTextStream &err)
     }
     // Keep the recorded visit: wait for its rank states to be stored.
     launcher.settle();
+    if (!launcher.store().saveError().isEmpty()) {
+        launcher.reportSaveError(err);
+        if (!launcher.retrySaves())
+            err << "velmora: the launch of " << path
+                << " was not recorded in the library: " << launcher.store().saveError() << Qt::endl;
+        else
+            launcher.settle();
+    }
     out.flush();
     return opened ? 0 : 1;
 }

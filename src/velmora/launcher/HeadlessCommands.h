@@ -22,6 +22,10 @@ int runSearchCommand(const QString &text, bool json, QTextStream &out, QTextStre
 // 2 when there is none, 1 when the workspace could not open it.
 int runLaunchCommand(const QString &path, QTextStream &out, QTextStream &err);
 
+// Text output shows names from files on disk: control characters (an escape sequence,
+// a newline that would split a row) are written as \n, \t, \r or \xNN instead.
+[[nodiscard]] QString escapeControls(const QString &text);
+
 // Where `launch` sends its analytics signal (the app connects the analytics client).
 void setHeadlessAnalyticsSignal(LauncherViewObject::AnalyticsSignal signal);
 

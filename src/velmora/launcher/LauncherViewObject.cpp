@@ -126,6 +126,8 @@ LauncherViewObject::LauncherViewObject(LauncherEnvironment environment, QObject 
         m_environment.discovery->setDelegate(this);
     m_accessRank->setDelegate(this);
     connect(m_store, &DataModel::didSave, this, &LauncherViewObject::dbSaved);
+    connect(m_store, &DataModel::saveErrorChanged, this,
+            &LauncherViewObject::storeSaveErrorChanged);
 }
 
 LauncherViewObject::~LauncherViewObject()
@@ -298,6 +300,24 @@ bool LauncherViewObject::isSearching() const
     return !m_searchText.trimmed().isEmpty();
 }
 
+QString LauncherViewObject::storeProblem() const
+{
+    const QString error = m_store->saveError();
+    if (error.isEmpty())
+        return {};
+    return tr("Your last changes could not be saved (%1). Velmora keeps them and tries again.")
+        .arg(error);
+}
+
+void LauncherViewObject::storeSaveErrorChanged()
+{
+    // A change that could not be saved starts no pass by itself: show it from memory
+    // anyway, so the screen keeps what the user did while the save is retried.
+    if (!m_store->saveError().isEmpty() && !m_updating)
+        updateCategories();
+    emit storeProblemChanged();
+}
+
 // ---- synchronisation ----
 
 void LauncherViewObject::dbSaved()
@@ -440,6 +460,12 @@ void LauncherViewObject::synchronizeCategories()
     };
     for (const MDSearchItem &item : std::as_const(m_spotlightResults)) {
         if (AppRecord *record = m_store->appRecord(item.path)) {
+            // A record whose category row is gone would vanish from every view.
+            if (!record->category() && notCategorized) {
+                m_logger.info(QStringLiteral("%1 had no category; moved to Not Categorized")
+                                  .arg(record->path()));
+                record->setCategory(notCategorized);
+            }
             if (record->category())
                 append(record->category(), record);
             continue;
@@ -457,7 +483,9 @@ void LauncherViewObject::synchronizeCategories()
     std::map<QString, RankState> items;
     for (const AppRecord *record : m_store->allAppRecords())
         items.insert_or_assign(record->path(), record->rankState());
-    whenFinished(m_accessRank->replaceItems(std::move(items)), [this] {
+    // The stored states may lag behind reports still on their way here; the model keeps
+    // its own newer ones, so a pass never undoes a launch.
+    whenFinished(m_accessRank->handOver(std::move(items)), [this] {
         m_logger.info(QStringLiteral("End updating categories"));
         m_updating = false;
         emit synchronizationFinished();
@@ -542,7 +570,7 @@ void LauncherViewObject::addApp(const QUrl &url, Category *category)
     if (!record)
         return;
     record->setCategory(category);
-    (void)m_store->mainContext().save(); // a failed save is ignored, as in every UI change
+    (void)m_store->mainContext().save(); // a failure shows as storeProblem and is retried
 }
 
 void LauncherViewObject::addApp(const QUrl &url, const QString &categoryUUID)

@@ -88,6 +88,8 @@ class LauncherViewObject final : public QObject,
     // Empty when no category is focused; set through focusCategory().
     Q_PROPERTY(QString focusedCategoryUUID READ focusedCategoryUUID NOTIFY focusedCategoryChanged)
     Q_PROPERTY(bool spotlightError READ spotlightError NOTIFY spotlightErrorChanged)
+    // What the user should know about the library store; empty when all is saved.
+    Q_PROPERTY(QString storeProblem READ storeProblem NOTIFY storeProblemChanged)
     Q_PROPERTY(QString spotlightStatus READ spotlightStatusName NOTIFY spotlightStatusChanged)
     Q_PROPERTY(bool isSearching READ isSearching NOTIFY searchTextChanged)
     Q_PROPERTY(
@@ -167,6 +169,7 @@ public:
     void setFocusedCategory(Category *category);
     [[nodiscard]] bool spotlightError() const { return m_spotlightError; }
     [[nodiscard]] SpotlightStatus spotlightStatus() const { return m_spotlightStatus; }
+    [[nodiscard]] QString storeProblem() const;
 
     // The trimmed search text is not empty.
     [[nodiscard]] bool isSearching() const;
@@ -281,6 +284,7 @@ signals:
     void focusedCategoryChanged();
     void spotlightErrorChanged();
     void spotlightStatusChanged();
+    void storeProblemChanged();
     void launcherContentChanged();
     void sortedCategoriesChanged();
     void virtualGridChanged();
@@ -295,6 +299,7 @@ private:
     struct SearchEntry;
 
     void say(const QString &message) const;
+    void storeSaveErrorChanged();
     // Runs `then` on the main thread once `future` is done (after the ranking reports
     // queued before it); dropped if this object goes first.
     void whenFinished(const QFuture<void> &future, std::function<void()> then);

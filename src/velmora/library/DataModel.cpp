@@ -45,6 +45,12 @@ DataModel::DataModel(QString path, std::unique_ptr<ModelContext> context)
     , m_context(std::move(context))
 {
     connect(m_context.get(), &ModelContext::didSave, this, &DataModel::didSave);
+    connect(m_context.get(), &ModelContext::saveErrorChanged, this, &DataModel::saveErrorChanged);
+}
+
+QString DataModel::saveError() const
+{
+    return m_context->saveError();
 }
 
 DataModel::~DataModel()
@@ -65,10 +71,13 @@ std::unique_ptr<DataModel> DataModel::open(const QString &path, OpenError *error
     std::unique_ptr<StoreFile> file = StoreFile::open(path, error);
     if (!file)
         return nullptr;
+    const StoreFile &connection = *file;
     auto context = std::unique_ptr<ModelContext>(new ModelContext(std::move(file)));
     const OperationResult loaded = context->load();
     if (!loaded) {
-        *error = {OpenError::Kind::Unreadable, loaded.error()};
+        *error = {connection.lastFailureIsTransient() ? OpenError::Kind::Transient
+                                                      : OpenError::Kind::Unreadable,
+                  loaded.error()};
         return nullptr;
     }
     logger().info(QStringLiteral("Opened the store at %1").arg(path));
@@ -111,6 +120,11 @@ QString DataModel::handleOpenFailure(const QString &path, const OpenError &error
 {
     printLine(QStringLiteral("Failed to create model container: ") + error.message);
     logger().fault(QStringLiteral("Failed to create model container: %1").arg(error.message));
+    if (error.kind == OpenError::Kind::Transient) {
+        printLine(
+            QStringLiteral("The store %1 is left in place; nothing in it was changed.").arg(path));
+        return {};
+    }
     if (error.kind == OpenError::Kind::NewerVersion || !QFile::exists(path))
         return {};
 

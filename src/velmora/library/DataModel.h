@@ -24,6 +24,7 @@ public:
         enum class Kind {
             Unreadable,   // not a store, damaged, or a migration failed
             NewerVersion, // written by a newer program; must be left alone
+            Transient,    // no space, locked, read-only, I/O error: the file may be fine
         };
         Kind kind = Kind::Unreadable;
         QString message;
@@ -47,8 +48,9 @@ public:
 
     // Reports a failed open on standard output ("Failed to create model container: ")
     // and in the log. An unreadable store is moved aside with its -wal and -shm files
-    // as "<path>.corrupt-<timestamp>" so the next start begins empty; a newer store
-    // stays where it is. Returns the new path, or an empty string when nothing moved.
+    // as "<path>.corrupt-<timestamp>" so the next start begins empty; a newer store, or
+    // one that failed for a passing reason, stays where it is. Returns the new path, or
+    // an empty string when nothing moved.
     static QString handleOpenFailure(const QString &path, const OpenError &error);
     // Ends the process with a failure status after handleOpenFailure().
     [[noreturn]] static void exitAfterOpenFailure();
@@ -69,10 +71,13 @@ public:
     [[nodiscard]] Category *categoryWithTitle(const QString &title) const;
     // Deletes every category with no applications and no reserved type, then saves.
     void cleanUnusedCategories();
+    // Why the last save failed (its changes are pending and retried); empty when saved.
+    [[nodiscard]] QString saveError() const;
 
 signals:
     // The main context wrote changes to the file.
     void didSave();
+    void saveErrorChanged();
 
 private:
     DataModel(QString path, std::unique_ptr<ModelContext> context);

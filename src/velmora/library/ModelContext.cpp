@@ -8,6 +8,8 @@
 
 #include <QMetaObject>
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -33,7 +35,10 @@ CategoryRow rowOf(const Category &category)
 
 ModelContext::ModelContext(std::unique_ptr<StoreFile> file)
     : m_file(std::move(file))
+    , m_retryTimer(new QTimer(this))
 {
+    m_retryTimer->setSingleShot(true);
+    connect(m_retryTimer, &QTimer::timeout, this, &ModelContext::retrySave);
 }
 
 ModelContext::~ModelContext() = default;
@@ -231,15 +236,20 @@ void ModelContext::autosave()
 
 OperationResult ModelContext::save()
 {
-    if (!hasChanges())
+    if (!hasChanges()) {
+        clearSaveError(); // what failed was undone (deleted) meanwhile
         return OperationResult::success();
+    }
     // A record without a category cannot be stored: its category is required.
     for (const std::set<std::int64_t> *ids : {&m_insertedApps, &m_changedApps}) {
         for (std::int64_t id : *ids) {
             const AppRecord &record = *m_apps.at(id);
-            if (!record.m_category || record.m_category->m_deleted)
-                return OperationResult::failure(
-                    QStringLiteral("The application %1 has no category.").arg(record.m_path));
+            if (!record.m_category || record.m_category->m_deleted) {
+                const QString error =
+                    QStringLiteral("The application %1 has no category.").arg(record.m_path);
+                saveFailed(error);
+                return OperationResult::failure(error);
+            }
         }
     }
 
@@ -275,6 +285,7 @@ OperationResult ModelContext::save()
         ok = m_file->deleteCategory(*it, &error);
     if (!ok || !m_file->commit(&error)) {
         m_file->rollback();
+        saveFailed(error);
         return OperationResult::failure(error);
     }
 
@@ -286,8 +297,40 @@ OperationResult ModelContext::save()
          {&m_insertedCategories, &m_changedCategories, &m_removedCategories, &m_insertedApps,
           &m_changedApps, &m_removedApps})
         ids->clear();
+    clearSaveError();
     emit didSave();
     return OperationResult::success();
+}
+
+void ModelContext::clearSaveError()
+{
+    m_retryTimer->stop();
+    m_retries = 0;
+    if (m_saveError.isEmpty())
+        return;
+    m_saveError.clear();
+    logger().info(QStringLiteral("The store is saved again"));
+    emit saveErrorChanged();
+}
+
+void ModelContext::saveFailed(const QString &error)
+{
+    // A full disk or a lock held elsewhere usually passes: the changes stay pending and
+    // are written by a later attempt, whoever makes it.
+    if (!m_retryTimer->isActive()) {
+        m_retryTimer->start(m_retryInterval << std::min(m_retries, 5));
+        ++m_retries;
+    }
+    if (error == m_saveError)
+        return;
+    m_saveError = error;
+    logger().error(QStringLiteral("The store could not be saved: %1").arg(error));
+    emit saveErrorChanged();
+}
+
+void ModelContext::retrySave()
+{
+    (void)save();
 }
 
 } // namespace velmora

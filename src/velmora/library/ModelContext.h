@@ -8,6 +8,7 @@
 #include <QMultiHash>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <cstdint>
 #include <map>
@@ -64,11 +65,19 @@ public:
 
     [[nodiscard]] bool hasChanges() const;
     // Writes the pending changes in one transaction; emits didSave() when it wrote
-    // something. Nothing pending: no write, no signal.
+    // something. Nothing pending: no write, no signal. A failure keeps the changes
+    // pending, becomes saveError() and is retried on a timer until a save succeeds.
     OperationResult save();
+
+    // Why the last save failed; empty once a save succeeded.
+    [[nodiscard]] const QString &saveError() const { return m_saveError; }
+    // The first retry after a failure waits this long, each further one twice as long
+    // (up to 32 times as long).
+    void setRetryInterval(int milliseconds) { m_retryInterval = milliseconds; }
 
 signals:
     void didSave();
+    void saveErrorChanged();
 
 private:
     friend class DataModel;
@@ -83,6 +92,9 @@ private:
     void notePathChange(AppRecord *record, const QString &oldPath);
     void scheduleSave();
     void autosave();
+    void saveFailed(const QString &error);
+    void clearSaveError();
+    void retrySave();
 
     std::unique_ptr<StoreFile> m_file;
     std::map<std::int64_t, std::unique_ptr<Category>> m_categories;
@@ -97,6 +109,10 @@ private:
     std::int64_t m_nextCategoryId = 1;
     std::int64_t m_nextAppId = 1;
     bool m_saveScheduled = false;
+    QString m_saveError;
+    QTimer *m_retryTimer = nullptr;
+    int m_retryInterval = 1000;
+    int m_retries = 0;
 };
 
 } // namespace velmora

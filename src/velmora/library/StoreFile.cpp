@@ -18,6 +18,15 @@ QString lastError(sqlite3 *db)
     return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
+// Only a file that is really no usable store may be moved aside; anything the disk, a
+// lock or the permissions caused leaves it in place.
+DataModel::OpenError::Kind failureKind(sqlite3 *db)
+{
+    return db && StoreFile::isTransient(sqlite3_extended_errcode(db))
+               ? DataModel::OpenError::Kind::Transient
+               : DataModel::OpenError::Kind::Unreadable;
+}
+
 void bindText(sqlite3_stmt *stmt, int index, const QString &text)
 {
     const QByteArray utf8 = text.toUtf8();
@@ -62,7 +71,7 @@ bool prepareConnection(sqlite3 *db, QString *version, DataModel::OpenError *erro
                     "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA cache_size=-16384;",
                     &reason) ||
         !schema::readVersion(db, version, &reason)) {
-        *error = {DataModel::OpenError::Kind::Unreadable, reason};
+        *error = {failureKind(db), reason};
         return false;
     }
     return true;
@@ -77,7 +86,7 @@ bool readVersionReadOnly(const QString &path, QString *version, DataModel::OpenE
     QString reason;
     const bool ok = rc == SQLITE_OK && schema::readVersion(db, version, &reason);
     if (!ok)
-        *error = {DataModel::OpenError::Kind::Unreadable, rc == SQLITE_OK ? reason : lastError(db)};
+        *error = {failureKind(db), rc == SQLITE_OK ? reason : lastError(db)};
     sqlite3_close(db);
     return ok;
 }
@@ -103,7 +112,7 @@ std::unique_ptr<StoreFile> StoreFile::open(const QString &path, DataModel::OpenE
         error = &ignored;
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
-        *error = {DataModel::OpenError::Kind::Unreadable,
+        *error = {DataModel::OpenError::Kind::Transient,
                   QStringLiteral("Cannot create the folder %1.").arg(folder)};
         return nullptr;
     }
@@ -129,7 +138,7 @@ std::unique_ptr<StoreFile> StoreFile::open(const QString &path, DataModel::OpenE
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     std::unique_ptr<StoreFile> file(new StoreFile(db));
     if (rc != SQLITE_OK) {
-        *error = {DataModel::OpenError::Kind::Unreadable, lastError(db)};
+        *error = {failureKind(db), lastError(db)};
         return nullptr;
     }
     QString version;
@@ -138,7 +147,7 @@ std::unique_ptr<StoreFile> StoreFile::open(const QString &path, DataModel::OpenE
     QString reason;
     if (version.isEmpty()) {
         if (!schema::create(db, &reason)) {
-            *error = {DataModel::OpenError::Kind::Unreadable, reason};
+            *error = {failureKind(db), reason};
             return nullptr;
         }
         return file;
@@ -149,7 +158,7 @@ std::unique_ptr<StoreFile> StoreFile::open(const QString &path, DataModel::OpenE
     case -1:
         if (schema::migrate(db, version, &reason))
             return file;
-        *error = {DataModel::OpenError::Kind::Unreadable,
+        *error = {failureKind(db),
                   QStringLiteral("Migration from schema %1 failed: %2").arg(version, reason)};
         return nullptr;
     default:
@@ -157,6 +166,30 @@ std::unique_ptr<StoreFile> StoreFile::open(const QString &path, DataModel::OpenE
                   QStringLiteral("Unknown store schema version \"%1\".").arg(version)};
         return nullptr;
     }
+}
+
+bool StoreFile::isTransient(int sqliteResultCode)
+{
+    switch (sqliteResultCode & 0xff) {
+    case SQLITE_PERM:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_READONLY:
+    case SQLITE_INTERRUPT:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PROTOCOL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool StoreFile::lastFailureIsTransient() const
+{
+    return isTransient(sqlite3_extended_errcode(m_db));
 }
 
 bool StoreFile::readCategories(const std::function<void(CategoryRow &&)> &sink, QString *error)

@@ -60,6 +60,11 @@ public:
     bool deleteCategory(std::int64_t id, QString *error);
     bool deleteApp(std::int64_t id, QString *error);
 
+    // The last failure on this connection came from a passing condition (no space, a
+    // lock, a read-only file or folder, an I/O error), not from the file's contents.
+    [[nodiscard]] bool lastFailureIsTransient() const;
+    [[nodiscard]] static bool isTransient(int sqliteResultCode);
+
 private:
     explicit StoreFile(sqlite3 *db);
     sqlite3_stmt *prepared(int slot, const char *sql, QString *error);

@@ -2,12 +2,17 @@
 
 #include "kestrelkit/Logger.h"
 
+#include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
+
+#include <sys/stat.h>
 
 namespace velmora {
 
@@ -71,9 +76,26 @@ bool SingleInstance::listen()
         m_error = QStringLiteral("Another instance is running");
         return false;
     }
-    if (QFileInfo::exists(m_path)) {
-        logger().info(QStringLiteral("Replacing the socket of an instance that is gone"));
-        QLocalServer::removeServer(m_path);
+    struct stat st {};
+    if (::lstat(QFile::encodeName(m_path).constData(), &st) == 0) {
+        if (S_ISSOCK(st.st_mode)) {
+            logger().info(QStringLiteral("Replacing the socket of an instance that is gone"));
+            QLocalServer::removeServer(m_path);
+        } else {
+            // Not ours to delete: keep it under another name and take the path.
+            const QString aside =
+                m_path + QStringLiteral(".moved-") +
+                QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddTHHmmsszzz"));
+            if (!QFile::rename(m_path, aside) && !QDir().rename(m_path, aside)) {
+                m_error = QStringLiteral("%1 is in the way of the launcher's socket and cannot be "
+                                         "moved aside")
+                              .arg(m_path);
+                logger().error(m_error);
+                return false;
+            }
+            logger().notice(
+                QStringLiteral("%1 was not a socket; moved it to %2").arg(m_path, aside));
+        }
     }
     auto *server = new QLocalServer(this);
     server->setSocketOptions(QLocalServer::UserAccessOption);
@@ -108,21 +130,23 @@ void SingleInstance::acceptConnections()
     }
 }
 
-bool SingleInstance::sendMessage(const QString &socketPath, const QString &message, int timeoutMs)
+SingleInstance::Delivery SingleInstance::deliver(const QString &socketPath, const QString &message,
+                                                 int timeoutMs)
 {
+    const QDeadlineTimer deadline(timeoutMs);
     QLocalSocket socket;
     socket.connectToServer(socketPath);
-    if (!socket.waitForConnected(timeoutMs))
-        return false;
+    if (!socket.waitForConnected(int(deadline.remainingTime())))
+        return Delivery::nobodyListens;
     socket.write(message.toUtf8() + '\n');
-    if (!socket.waitForBytesWritten(timeoutMs))
-        return false;
+    if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
+        return Delivery::noAnswer;
     // The acknowledgement tells us the instance read the message, not just the kernel.
     while (!socket.canReadLine()) {
-        if (!socket.waitForReadyRead(timeoutMs))
-            return false;
+        if (deadline.hasExpired() || !socket.waitForReadyRead(int(deadline.remainingTime())))
+            return Delivery::noAnswer;
     }
-    return socket.readLine().trimmed() == "ok";
+    return socket.readLine().trimmed() == "ok" ? Delivery::delivered : Delivery::noAnswer;
 }
 
 } // namespace velmora

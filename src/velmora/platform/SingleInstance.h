@@ -11,7 +11,8 @@ namespace velmora {
 
 // One launcher per user session. The first process listens on a local socket in
 // $XDG_RUNTIME_DIR; later ones hand it a one-line message ("reopen", "toggle", "show",
-// "hide") and leave. A socket left behind by a dead process is replaced.
+// "hide") and leave. A socket left behind by a dead process is replaced; anything else
+// found at the socket's path (a folder, a file) is renamed aside, never deleted.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -28,10 +29,19 @@ public:
     [[nodiscard]] QString errorString() const { return m_error; }
     [[nodiscard]] const QString &socketPath() const { return m_path; }
 
-    // Delivers `message` to the running instance and waits for its acknowledgement.
-    // False when nobody listens or the instance did not answer within `timeoutMs`.
-    static bool sendMessage(const QString &socketPath, const QString &message,
-                            int timeoutMs = 2000);
+    enum class Delivery {
+        delivered,
+        nobodyListens, // no socket, or one left by a process that is gone
+        noAnswer,      // a listener took the connection but did not acknowledge in time
+    };
+    // Delivers `message` to the running instance and waits for its acknowledgement, all
+    // within `timeoutMs`.
+    static Delivery deliver(const QString &socketPath, const QString &message,
+                            int timeoutMs = 1000);
+    static bool sendMessage(const QString &socketPath, const QString &message, int timeoutMs = 1000)
+    {
+        return deliver(socketPath, message, timeoutMs) == Delivery::delivered;
+    }
 
 signals:
     void messageReceived(const QString &message);

@@ -179,6 +179,27 @@ FocusScope {
             }
         }
 
+        // --- a change that could not be saved ---
+        Rectangle {
+            objectName: "storeProblem"
+            visible: view.vo.storeProblem !== ""
+            Layout.fillWidth: true
+            Layout.leftMargin: view.sideMargin
+            Layout.rightMargin: view.sideMargin
+            implicitHeight: storeProblemText.implicitHeight + 20
+            radius: 8
+            color: Qt.rgba(1, 0.23, 0.19, 0.2)
+            Text {
+                id: storeProblemText
+                anchors.fill: parent
+                anchors.margins: 10
+                text: view.vo.storeProblem
+                color: "#ff3b30"
+                wrapMode: Text.Wrap
+                font.pixelSize: 13
+            }
+        }
+
         // --- the grid ---
         Item {
             id: gridArea

@@ -128,6 +128,14 @@ QFuture<void> AccessRank::replaceItems(std::map<QString, RankState> items)
     });
 }
 
+QFuture<void> AccessRank::handOver(std::map<QString, RankState> stored)
+{
+    return m_executor->submit<void>([stored = std::move(stored)](AccessRankModel &model) {
+        model.handOver(stored);
+        model.updatePredictionList();
+    });
+}
+
 QFuture<void> AccessRank::updatePredictionList()
 {
     return m_executor->submit<void>([](AccessRankModel &model) { model.updatePredictionList(); });

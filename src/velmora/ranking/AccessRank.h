@@ -48,9 +48,12 @@ public:
 
     // Records a launch; none means "no previous item".
     QFuture<void> recordVisit(const std::optional<QString> &id);
-    // The hand-over after category synchronisation: replaces every state with `items`
-    // (path -> stored rank state), then recomputes the prediction list.
+    // Replaces every state with `items` (path -> rank state), then recomputes.
     QFuture<void> replaceItems(std::map<QString, RankState> items);
+    // The hand-over after category synchronisation (path -> stored rank state): keeps
+    // the model's own state of every item it knows (see AccessRankModel::handOver), then
+    // recomputes the prediction list.
+    QFuture<void> handOver(std::map<QString, RankState> stored);
     QFuture<void> updatePredictionList();
     // Writes the positions of the current prediction list into the ranks, reports them.
     QFuture<void> updateRanks();

@@ -175,6 +175,21 @@ void AccessRankModel::setItems(const std::map<QString, RankState> &items)
     }
 }
 
+void AccessRankModel::handOver(const std::map<QString, RankState> &stored)
+{
+    QHash<QString, SharedRankState> next;
+    next.reserve(qsizetype(stored.size()));
+    for (const auto &[id, state] : stored) {
+        const auto own = m_items.constFind(id);
+        next.insert(id, own != m_items.cend() ? *own : std::make_shared<const RankState>(state));
+    }
+    m_items = std::move(next);
+    d->transitionsInto.clear();
+    d->allTransitions = {};
+    for (const SharedRankState &state : std::as_const(m_items))
+        d->countTransitions(*state, +1);
+}
+
 std::map<QString, RankState> AccessRankModel::items() const
 {
     std::map<QString, RankState> out;

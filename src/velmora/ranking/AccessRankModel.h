@@ -59,8 +59,14 @@ public:
     void recordVisit(const std::optional<QString> &id);
     // The stored state, or the initial state; stores nothing.
     [[nodiscard]] RankState stateForItem(const QString &id) const;
-    // Replaces every state (the hand-over of the stored records); does not recompute.
+    // Replaces every state; does not recompute.
     void setItems(const std::map<QString, RankState> &items);
+    // The hand-over of the stored records after synchronisation; does not recompute.
+    // The model is the only author of rank states and the store holds what it reported,
+    // perhaps not all of it yet: a state the model already has is never older than the
+    // stored one and is kept. Unknown items take the stored state; items with no record
+    // any more are dropped.
+    void handOver(const std::map<QString, RankState> &stored);
     [[nodiscard]] std::map<QString, RankState> items() const;
     void updatePredictionList();
     void updateRanks();

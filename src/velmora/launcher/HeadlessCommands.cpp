@@ -158,7 +158,7 @@ QJsonValue nullable(const std::optional<QString> &text)
 
 QJsonObject appJson(const AppRecord &record)
 {
-    return {{QStringLiteral("displayName"), record.displayName()},
+    return {{QStringLiteral("displayName"), record.shownName()},
             {QStringLiteral("bundleID"), record.bundleID()},
             {QStringLiteral("path"), record.path()}};
 }
@@ -221,7 +221,7 @@ int runListCommand(bool json, QTextStream &out, QTextStream &err)
         out << category->displayTitle() << '\n';
         QList<QStringList> rows;
         for (const AppRecord *record : model.appsOf(category))
-            rows.append({record->displayName(), record->bundleID(), record->path()});
+            rows.append({record->shownName(), record->bundleID(), record->path()});
         writeAligned(out, rows, QStringLiteral("  "));
     }
     out.flush();
@@ -242,9 +242,11 @@ int runSearchCommand(const QString &text, bool json, QTextStream &out, QTextStre
     };
     if (json) {
         QJsonArray results;
-        for (const AppRecord *record : model.searchResults()) {
-            QJsonObject entry = appJson(*record);
-            entry.insert(QStringLiteral("category"), categoryTitle(*record));
+        const QList<AppRecord *> &found = model.searchResults();
+        for (qsizetype i = 0; i < found.size(); ++i) {
+            QJsonObject entry = appJson(*found.at(i));
+            entry.insert(QStringLiteral("category"), categoryTitle(*found.at(i)));
+            entry.insert(QStringLiteral("tier"), int(model.searchResultTiers().value(i)));
             results.append(entry);
         }
         out << QJsonDocument(
@@ -265,8 +267,8 @@ int runSearchCommand(const QString &text, bool json, QTextStream &out, QTextStre
     } else {
         QList<QStringList> rows;
         for (const AppRecord *record : model.searchResults())
-            rows.append({record->displayName(), record->bundleID(), record->path(),
-                         categoryTitle(*record)});
+            rows.append(
+                {record->shownName(), record->bundleID(), record->path(), categoryTitle(*record)});
         writeAligned(out, rows, QString());
     }
     if (calculator)

@@ -121,6 +121,75 @@ private slots:
         QCOMPARE(parsed->item.categoryRawValue, category);
     }
 
+    // What search matches besides the name.
+    void searchFields_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QString>("unlocalizedName");
+        QTest::addColumn<QString>("genericName");
+        QTest::addColumn<QStringList>("keywords");
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("actions"); // id=name
+
+        QTest::newRow("localized generic name and keywords")
+            << entry("GenericName=Text Editor\nGenericName[de]=Texteditor\n"
+                     "Keywords=text;plain;\nKeywords[de]=Text;Notiz;\n")
+            << "Editor"
+            << "Texteditor" << QStringList{"Text", "Notiz"} << "sh" << QStringList{};
+        QTest::newRow("program path, arguments and env")
+            << QByteArray("[Desktop Entry]\nType=Application\nName=Pad\n"
+                          "Exec=env GDK_BACKEND=x11 -u FOO /bin/sh -c 'x %U'\n")
+            << "Pad"
+            << "" << QStringList{} << "sh" << QStringList{};
+        QTest::newRow("no Exec") << QByteArray("[Desktop Entry]\nType=Application\nName=Pad\n")
+                                 << "Pad"
+                                 << "" << QStringList{} << "" << QStringList{};
+        QTest::newRow("actions in order, localized, nameless dropped")
+            << entry("Actions=new-window;broken;new-private-window;missing;\n"
+                     "[Desktop Action new-window]\nName=New Window\nName[de]=Neues Fenster\n"
+                     "Exec=sh --new-window\n"
+                     "[Desktop Action broken]\nExec=sh\n"
+                     "[Desktop Action new-private-window]\nName=New Private Window\n"
+                     "Exec=sh --private-window\n")
+            << "Editor"
+            << "" << QStringList{} << "sh"
+            << QStringList{"new-window=Neues Fenster", "new-private-window=New Private Window"};
+
+        QByteArray manyKeywords = "Keywords=";
+        QByteArray manyActions = "Actions=";
+        QByteArray actionGroups;
+        for (int i = 0; i < 5000; ++i) {
+            manyKeywords += "k" + QByteArray::number(i) + ";";
+            manyActions += "a" + QByteArray::number(i) + ";";
+            if (i < 100)
+                actionGroups += "[Desktop Action a" + QByteArray::number(i) + "]\nName=A\n";
+        }
+        QStringList firstKeywords;
+        QStringList firstActions;
+        for (int i = 0; i < velmora::MetadataItem::kMaxKeywords; ++i)
+            firstKeywords.append("k" + QString::number(i));
+        for (int i = 0; i < velmora::MetadataItem::kMaxActions; ++i)
+            firstActions.append("a" + QString::number(i) + "=A");
+        QTest::newRow("thousands of keywords and actions are bounded")
+            << entry(manyKeywords + "\n" + manyActions + "\n" + actionGroups) << "Editor"
+            << "" << firstKeywords << "sh" << firstActions;
+    }
+    void searchFields()
+    {
+        QFETCH(QByteArray, contents);
+        const auto parsed = DesktopEntryReader::parse(contents, "/apps/x.desktop", "x.desktop", "");
+        QVERIFY(parsed);
+        const velmora::MetadataItem &item = parsed->item;
+        QTEST(item.unlocalizedName, "unlocalizedName");
+        QTEST(item.genericName, "genericName");
+        QTEST(item.keywords, "keywords");
+        QTEST(item.program, "program");
+        QStringList actions;
+        for (const velmora::DesktopAction &action : item.actions)
+            actions.append(action.id + "=" + action.name);
+        QTEST(actions, "actions");
+    }
+
     void readRefusesFilesOverOneMebibyte()
     {
         QTemporaryDir dir;

@@ -193,24 +193,61 @@ private slots:
         QTest::addColumn<QString>("displayName");
         QTest::addColumn<QString>("bundleID");
         QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("shownName");
         QTest::newRow("separators") << "Sound_Mixer-Pro"
                                     << "com.example.Mixer"
-                                    << "sound mixer pro mixer";
+                                    << "sound mixer pro mixer"
+                                    << "/a"
+                                    << "";
         QTest::newRow("plain") << "Notes"
                                << "com.apple.Notes"
-                               << "notes notes";
+                               << "notes notes"
+                               << "/a"
+                               << "";
         QTest::newRow("no dot") << "Calc"
                                 << "Calculator"
-                                << "calc calculator";
+                                << "calc calculator"
+                                << "/a"
+                                << "";
         QTest::newRow("trailing dot") << "Calc"
                                       << "org.example."
-                                      << "calc ";
+                                      << "calc "
+                                      << "/a"
+                                      << "";
         QTest::newRow("doubled separators") << "a__b"
                                             << "x.Y"
-                                            << "a  b y";
+                                            << "a  b y"
+                                            << "/a"
+                                            << "";
         QTest::newRow("non-ASCII") << "Éditeur"
                                    << "org.Ö"
-                                   << "éditeur ö";
+                                   << "éditeur ö"
+                                   << "/a"
+                                   << "";
+        // A desktop entry's ID: its last piece before ".desktop", also for stored IDs.
+        QTest::newRow("desktop-file ID") << "Files"
+                                         << "org.gnome.Nautilus.desktop"
+                                         << "files nautilus"
+                                         << "/usr/share/applications/org.gnome.Nautilus.desktop"
+                                         << "";
+        QTest::newRow("desktop-file ID with a dash")
+            << "Firefox ESR"
+            << "firefox-esr.desktop"
+            << "firefox esr firefox-esr"
+            << "/usr/share/applications/firefox-esr.desktop"
+            << "";
+        QTest::newRow("bundle identifier ending in .desktop") << "Teams"
+                                                              << "com.example.desktop"
+                                                              << "teams desktop"
+                                                              << "/Applications/Teams.app"
+                                                              << "";
+        QTest::newRow("name in the current language")
+            << "Character Map"
+            << "org.gnome.gucharmap.desktop"
+            << "zeichentabelle gucharmap"
+            << "/usr/share/applications/org.gnome.gucharmap.desktop"
+            << "Zeichentabelle";
     }
 
     void searchKey()
@@ -218,8 +255,13 @@ private slots:
         QFETCH(QString, displayName);
         QFETCH(QString, bundleID);
         QFETCH(QString, key);
-        AppRecord *record = app(displayName, bundleID);
+        QFETCH(QString, path);
+        QFETCH(QString, shownName);
+        AppRecord *record = app(displayName, bundleID, path);
+        record->setShownName(shownName);
         QCOMPARE(record->searchKey(), key);
+        QCOMPARE(record->bundleID(), bundleID); // the stored identifier stays as it is
+        QCOMPARE(record->displayName(), displayName);
         context().deleteAppRecord(record);
     }
 

@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "velmora/launcher/SearchFields.h"
 #include "velmora/settings/GeneralSettingsModel.h"
 
 #include "kestrelkit/DefaultsStore.h"
@@ -52,6 +53,23 @@ private slots:
 
         model.setStartAtLoginEnable(false); // no change, no signal
         QCOMPARE(changed.count(), 2);
+    }
+
+    void matchKeywordsIsOnUntilTurnedOff()
+    {
+        GeneralSettingsModel model(LoginItem(m_tmp->path(), QStringLiteral("velmora")),
+                                   m_store.get());
+        QSignalSpy spy(&model, &GeneralSettingsModel::matchKeywordsChanged);
+        const QString key = QString::fromLatin1(velmora::kMatchKeywordsKey);
+        QVERIFY(model.matchKeywords());
+        QVERIFY(!m_store->contains(key));
+        model.setMatchKeywords(false);
+        QVERIFY(!model.matchKeywords());
+        // The launcher reads the same entry.
+        QCOMPARE(m_store->data(key), std::optional<QByteArray>("false"));
+        QCOMPARE(spy.count(), 1);
+        model.setMatchKeywords(false);
+        QCOMPARE(spy.count(), 1);
     }
 
     void refusedRegistrationTurnsTheSwitchBack()

@@ -3,6 +3,7 @@
 #include "velmora/discovery/StoreCategory.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstring>
 
@@ -85,23 +86,87 @@ QString stringValue(GKeyFile *keyFile, const char *key)
     return out;
 }
 
+QString localizedString(GKeyFile *keyFile, const char *group, const char *key)
+{
+    gchar *value = g_key_file_get_locale_string(keyFile, group, key, nullptr, nullptr);
+    const QString out = value ? QString::fromUtf8(value).trimmed() : QString();
+    g_free(value);
+    return out;
+}
+
+QStringList localizedList(GKeyFile *keyFile, const char *key, qsizetype max)
+{
+    std::unique_ptr<gchar *, StrvDeleter> list(
+        g_key_file_get_locale_string_list(keyFile, kGroup, key, nullptr, nullptr, nullptr));
+    QStringList out;
+    for (gchar **p = list.get(); p && *p && out.size() < max; ++p) {
+        const QString value = QString::fromUtf8(*p).trimmed();
+        if (!value.isEmpty())
+            out.append(value);
+    }
+    return out;
+}
+
+// The [Desktop Action ID] groups that Actions= names and that have a Name.
+QList<DesktopAction> desktopActions(GKeyFile *keyFile)
+{
+    QList<DesktopAction> out;
+    for (const QString &id : stringList(keyFile, "Actions")) {
+        if (out.size() >= MetadataItem::kMaxActions)
+            break;
+        const QByteArray group = "Desktop Action " + id.toUtf8();
+        const QString name = localizedString(keyFile, group.constData(), "Name");
+        if (!name.isEmpty())
+            out.append({id, name});
+    }
+    return out;
+}
+
+// Exec's argv, as GIO splits it; empty when there is no Exec or it does not parse.
+QStringList execArguments(GKeyFile *keyFile)
+{
+    gchar *exec = g_key_file_get_string(keyFile, kGroup, G_KEY_FILE_DESKTOP_KEY_EXEC, nullptr);
+    gchar **argv = nullptr;
+    const bool parsed = exec && *exec && g_shell_parse_argv(exec, nullptr, &argv, nullptr);
+    g_free(exec);
+    QStringList out;
+    for (gchar **p = argv; parsed && p && *p; ++p)
+        out.append(QString::fromUtf8(*p));
+    g_strfreev(argv);
+    return out;
+}
+
+// The program a user would name: the file name of argv[0], past "env VAR=value".
+QString programName(const QStringList &argv)
+{
+    qsizetype i = 0;
+    if (!argv.isEmpty() && QFileInfo(argv.first()).fileName() == QLatin1String("env")) {
+        i = 1;
+        while (i < argv.size()) {
+            const QString &arg = argv.at(i);
+            if (arg == QLatin1String("-u") || arg == QLatin1String("--unset"))
+                i += 2; // takes a name
+            else if (arg.contains(QLatin1Char('=')) || arg.startsWith(QLatin1Char('-')))
+                ++i;
+            else
+                break;
+        }
+    }
+    return i < argv.size() ? QFileInfo(argv.at(i)).fileName() : QString();
+}
+
 // TryExec, then the program of Exec, must be found (as g_desktop_app_info does).
-bool programsPresent(GKeyFile *keyFile, ProgramLookup &programs)
+bool programsPresent(GKeyFile *keyFile, const QStringList &argv, ProgramLookup &programs)
 {
     const QString tryExec = stringValue(keyFile, G_KEY_FILE_DESKTOP_KEY_TRY_EXEC);
     if (!tryExec.isEmpty() && !programs.exists(tryExec))
         return false;
     gchar *exec = g_key_file_get_string(keyFile, kGroup, G_KEY_FILE_DESKTOP_KEY_EXEC, nullptr);
-    if (!exec || !*exec) {
-        g_free(exec);
-        return true;
-    }
-    gchar **argv = nullptr;
-    const bool parsed = g_shell_parse_argv(exec, nullptr, &argv, nullptr);
+    const bool noExec = !exec || !*exec;
     g_free(exec);
-    const bool found = parsed && argv && argv[0] && programs.exists(QString::fromUtf8(argv[0]));
-    g_strfreev(argv);
-    return found;
+    if (noExec)
+        return true;
+    return !argv.isEmpty() && programs.exists(argv.first());
 }
 
 } // namespace
@@ -204,7 +269,8 @@ std::optional<DesktopEntry> DesktopEntryReader::parse(const QByteArray &contents
     // GDesktopAppInfo's rules, with the PATH look-ups memoised: GIO searches PATH for
     // every entry, which was most of a cold scan's system calls. An entry whose TryExec
     // or Exec program is missing is not shown, but still shadows other copies.
-    const bool launchable = programsPresent(keyFile.get(), lookup);
+    const QStringList argv = execArguments(keyFile.get());
+    const bool launchable = programsPresent(keyFile.get(), argv, lookup);
 
     DesktopEntry entry;
     MetadataItem &item = entry.item;
@@ -219,6 +285,11 @@ std::optional<DesktopEntry> DesktopEntryReader::parse(const QByteArray &contents
         g_key_file_get_string(keyFile.get(), kGroup, G_KEY_FILE_DESKTOP_KEY_ICON, nullptr);
     item.iconName = icon ? QString::fromUtf8(icon) : QString();
     g_free(icon);
+    item.unlocalizedName = stringValue(keyFile.get(), G_KEY_FILE_DESKTOP_KEY_NAME).trimmed();
+    item.genericName = localizedString(keyFile.get(), kGroup, G_KEY_FILE_DESKTOP_KEY_GENERIC_NAME);
+    item.keywords = localizedList(keyFile.get(), "Keywords", MetadataItem::kMaxKeywords);
+    item.program = programName(argv);
+    item.actions = desktopActions(keyFile.get());
 
     entry.shown = launchable &&
                   !g_key_file_get_boolean(keyFile.get(), kGroup, G_KEY_FILE_DESKTOP_KEY_NO_DISPLAY,

@@ -4,9 +4,19 @@
 #include <QString>
 #include <QStringList>
 
+#include <QList>
+
 #include <memory>
 
 namespace velmora {
+
+// One [Desktop Action ID] group of a desktop entry, e.g. "new-private-window".
+struct DesktopAction {
+    QString id;
+    QString name; // localized Name
+
+    friend bool operator==(const DesktopAction &, const DesktopAction &) = default;
+};
 
 // One result of the live index, as parsed from disk. Shared and immutable: the index
 // hands out the same object until the file changes, so identity means "same parse".
@@ -20,6 +30,16 @@ struct MetadataItem {
     QString categoryRawValue; // LSApplicationCategoryType, or the mapped Categories; may be empty
     QStringList desktopCategories; // freedesktop Categories (desktop entries only)
     QString iconName;              // Icon= or CFBundleIconFile; may be empty
+    // What search matches besides the name (desktop entries only; all may be empty).
+    QString unlocalizedName;      // Name without a locale, usually English
+    QString genericName;          // localized GenericName
+    QStringList keywords;         // localized Keywords, at most kMaxKeywords
+    QString program;              // file name of Exec's program
+    QList<DesktopAction> actions; // Actions= in their order, at most kMaxActions
+
+    // Bounds against hostile files: a list of thousands costs nothing beyond these.
+    static constexpr qsizetype kMaxKeywords = 64;
+    static constexpr qsizetype kMaxActions = 16;
 };
 
 using MetadataItemPtr = std::shared_ptr<const MetadataItem>;

@@ -161,7 +161,7 @@ QJsonValue nullable(const std::optional<QString> &text)
 
 QJsonObject appJson(const AppRecord &record)
 {
-    return {{QStringLiteral("displayName"), record.displayName()},
+    return {{QStringLiteral("displayName"), record.shownName()},
             {QStringLiteral("bundleID"), record.bundleID()},
             {QStringLiteral("path"), record.path()}};
 }
@@ -254,7 +254,7 @@ int runListCommand(bool json, QTextStream &out, QTextStream &err)
         out << escapeControls(category->displayTitle()) << '\n';
         QList<QStringList> rows;
         for (const AppRecord *record : model.appsOf(category))
-            rows.append({escapeControls(record->displayName()), escapeControls(record->bundleID()),
+            rows.append({escapeControls(record->shownName()), escapeControls(record->bundleID()),
                          escapeControls(record->path())});
         writeAligned(out, rows, QStringLiteral("  "));
     }
@@ -276,9 +276,11 @@ int runSearchCommand(const QString &text, bool json, QTextStream &out, QTextStre
     };
     if (json) {
         QJsonArray results;
-        for (const AppRecord *record : model.searchResults()) {
-            QJsonObject entry = appJson(*record);
-            entry.insert(QStringLiteral("category"), categoryTitle(*record));
+        const QList<AppRecord *> &found = model.searchResults();
+        for (qsizetype i = 0; i < found.size(); ++i) {
+            QJsonObject entry = appJson(*found.at(i));
+            entry.insert(QStringLiteral("category"), categoryTitle(*found.at(i)));
+            entry.insert(QStringLiteral("tier"), int(model.searchResultTiers().value(i)));
             results.append(entry);
         }
         out << QJsonDocument(
@@ -299,7 +301,7 @@ int runSearchCommand(const QString &text, bool json, QTextStream &out, QTextStre
     } else {
         QList<QStringList> rows;
         for (const AppRecord *record : model.searchResults())
-            rows.append({escapeControls(record->displayName()), escapeControls(record->bundleID()),
+            rows.append({escapeControls(record->shownName()), escapeControls(record->bundleID()),
                          escapeControls(record->path()), escapeControls(categoryTitle(*record))});
         writeAligned(out, rows, QString());
     }

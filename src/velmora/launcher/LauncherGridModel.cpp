@@ -135,7 +135,7 @@ QVariantMap LauncherGridModel::cellData(const GridElement &element)
         cell.insert(QStringLiteral("kind"), QStringLiteral("app"));
         cell.insert(QStringLiteral("path"), app->path());
         cell.insert(QStringLiteral("bundleID"), app->bundleID());
-        cell.insert(QStringLiteral("displayName"), app->displayName());
+        cell.insert(QStringLiteral("displayName"), app->shownName());
     } else if (const Category *category = element.category()) {
         cell.insert(QStringLiteral("kind"), QStringLiteral("categoryHeader"));
         cell.insert(QStringLiteral("categoryUUID"), category->categoryUUID());

@@ -104,6 +104,7 @@ struct LauncherViewObject::SearchEntry {
     AppRecord *record;
     QString key;
     Category *category;
+    const SearchFields *fields; // null: the application was not discovered this run
 };
 
 LauncherEnvironment LauncherEnvironment::shared()
@@ -120,6 +121,7 @@ LauncherViewObject::LauncherViewObject(LauncherEnvironment environment, QObject 
     , m_store(m_environment.store ? m_environment.store : &DataModel::shared())
     , m_accessRank(m_environment.accessRank ? m_environment.accessRank : &AccessRank::shared())
     , m_viewType(QString::fromLatin1(kViewTypeKey), LauncherViewType::grid, m_environment.defaults)
+    , m_matchKeywords(QString::fromLatin1(kMatchKeywordsKey), true, m_environment.defaults)
 {
     m_viewType.setObserver(this, [this] { emit viewTypeChanged(); });
     if (m_environment.discovery)
@@ -478,6 +480,7 @@ void LauncherViewObject::synchronizeCategories()
         if (record)
             append(category, record);
     }
+    updateShownNamesAndSearchFields();
     setLauncherContent(std::move(content));
 
     std::map<QString, RankState> items;
@@ -514,12 +517,40 @@ void LauncherViewObject::rebuildCategoryLists()
     rebuildGrid();
 }
 
+void LauncherViewObject::updateShownNamesAndSearchFields()
+{
+    QHash<QString, CachedFields> fields;
+    fields.reserve(m_spotlightResults.size());
+    for (const MDSearchItem &item : std::as_const(m_spotlightResults)) {
+        AppRecord *record = m_store->appRecord(item.path);
+        if (!record)
+            continue;
+        // The record keeps the name it stored; what is shown follows the language the
+        // entry was read in.
+        record->setShownName(item.displayName);
+        const auto old = m_searchFields.constFind(item.path);
+        if (old != m_searchFields.constEnd() && old->item == item.item &&
+            old->shownName == item.displayName) {
+            fields.insert(item.path, *old);
+            continue;
+        }
+        fields.insert(item.path, {item.item, item.displayName,
+                                  SearchFields(item.displayName, item.item.get())});
+    }
+    m_searchFields = std::move(fields);
+    m_searchIndexValid = false;
+}
+
 void LauncherViewObject::buildSearchIndex()
 {
     m_searchIndex.clear();
     for (const LauncherSection &section : std::as_const(m_launcherContent)) {
-        for (AppRecord *record : section.apps)
-            m_searchIndex.push_back({record, record->searchKey(), section.category});
+        for (AppRecord *record : section.apps) {
+            const auto fields = m_searchFields.constFind(record->path());
+            m_searchIndex.push_back(
+                {record, record->searchKey(), section.category,
+                 fields == m_searchFields.constEnd() ? nullptr : &fields->fields});
+        }
     }
     m_searchIndexValid = true;
 }
@@ -527,6 +558,7 @@ void LauncherViewObject::buildSearchIndex()
 void LauncherViewObject::updateSearchResults()
 {
     if (trimmedSpacesAndTabs(m_searchText).isEmpty()) {
+        m_searchResultTiers.clear();
         setSearchResults({});
         return;
     }
@@ -537,28 +569,75 @@ void LauncherViewObject::updateSearchResults()
     if (!m_searchIndexValid)
         buildSearchIndex();
     struct Match {
-        qsizetype position;
-        AppRecord *record;
+        qsizetype position; // tier 1: match position; later tiers: match quality
+        double score;
+        const SearchEntry *entry;
         bool hidden;
+        SearchTier tier;
+    };
+    const auto isHidden = [](const SearchEntry &entry) {
+        const Category *category = entry.record->category();
+        return category && category->reservedType() == ReservedType::hidden;
     };
     std::vector<Match> matches;
-    for (const SearchEntry &entry : m_searchIndex) {
+    std::vector<bool> found(m_searchIndex.size(), false);
+    for (std::size_t i = 0; i < m_searchIndex.size(); ++i) {
+        const SearchEntry &entry = m_searchIndex[i];
         if (m_focusedCategory && !sameCategory(entry.category, m_focusedCategory))
             continue;
         const qsizetype at = entry.key.indexOf(term);
         if (at < 0)
             continue;
-        const Category *category = entry.record->category();
-        matches.push_back({graphemesBefore(entry.key, at), entry.record,
-                           category && category->reservedType() == ReservedType::hidden});
+        found[i] = true;
+        matches.push_back(
+            {graphemesBefore(entry.key, at), 0, &entry, isHidden(entry), SearchTier::key});
     }
     std::stable_sort(matches.begin(), matches.end(),
                      [](const Match &a, const Match &b) { return a.position < b.position; });
+
+    const QStringList words = matchKeywords() ? searchQueryWords(m_searchText) : QStringList();
+    const auto laterTier = [&](SearchTier tier, auto matchQuality) {
+        const std::size_t first = matches.size();
+        for (std::size_t i = 0; i < m_searchIndex.size(); ++i) {
+            const SearchEntry &entry = m_searchIndex[i];
+            if (found[i] || !entry.fields ||
+                (m_focusedCategory && !sameCategory(entry.category, m_focusedCategory)))
+                continue;
+            const std::optional<qsizetype> quality = matchQuality(*entry.fields);
+            if (!quality)
+                continue;
+            found[i] = true;
+            matches.push_back({*quality, m_scores.value(entry.record->path(), 0.0), &entry,
+                               isHidden(entry), tier});
+        }
+        std::stable_sort(
+            matches.begin() + qsizetype(first), matches.end(), [](const Match &a, const Match &b) {
+                return a.position != b.position ? a.position < b.position : a.score > b.score;
+            });
+    };
+    if (!words.isEmpty()) {
+        laterTier(SearchTier::words, [&words](const SearchFields &fields) {
+            const auto field = fields.bestPrefixMatch(words);
+            return field ? std::optional<qsizetype>(*field) : std::nullopt;
+        });
+        // Only when little was found, so that guesses never bury what was typed exactly.
+        if (matches.size() < std::size_t(kFewResults)) {
+            laterTier(SearchTier::typo, [&words](const SearchFields &fields) {
+                return fields.typoMatch(words) ? std::optional<qsizetype>(0) : std::nullopt;
+            });
+        }
+    }
+    // Hidden applications come after every other match, each group keeping its order.
     std::stable_partition(matches.begin(), matches.end(), [](const Match &m) { return !m.hidden; });
     QList<AppRecord *> results;
+    QList<SearchTier> tiers;
     results.reserve(qsizetype(matches.size()));
-    for (const Match &match : matches)
-        results.append(match.record);
+    tiers.reserve(qsizetype(matches.size()));
+    for (const Match &match : matches) {
+        results.append(match.entry->record);
+        tiers.append(match.tier);
+    }
+    m_searchResultTiers = std::move(tiers);
     setSearchResults(std::move(results));
 }
 
@@ -595,7 +674,8 @@ void LauncherViewObject::rankStateDidChange(const QString &id, const RankState &
 
 void LauncherViewObject::predictionListDidChange(const PredictionList &list)
 {
-    QHash<QString, double> scores;
+    QHash<QString, double> &scores = m_scores;
+    scores.clear();
     scores.reserve(qsizetype(list.size()));
     for (const ScoredItem &item : list)
         if (!scores.contains(item.id))
@@ -603,7 +683,7 @@ void LauncherViewObject::predictionListDidChange(const PredictionList &list)
     LauncherContent content = m_launcherContent;
     for (LauncherSection &section : content) {
         std::stable_sort(section.apps.begin(), section.apps.end(),
-                         [&scores](const AppRecord *a, const AppRecord *b) {
+                         [&scores = std::as_const(scores)](const AppRecord *a, const AppRecord *b) {
                              return scores.value(a->path(), 0.0) > scores.value(b->path(), 0.0);
                          });
     }

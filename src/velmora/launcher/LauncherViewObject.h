@@ -6,6 +6,7 @@
 #include "velmora/discovery/StoreCategory.h"
 #include "velmora/launcher/GridElement.h"
 #include "velmora/launcher/LauncherViewType.h"
+#include "velmora/launcher/SearchFields.h"
 #include "velmora/library/ReservedType.h"
 #include "velmora/ranking/AccessRankDelegate.h"
 
@@ -13,6 +14,7 @@
 #include "kestrelkit/ObservableUserDefault.h"
 
 #include <QFuture>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -112,6 +114,12 @@ public:
     using DismissWindow = std::function<void()>;
 
     static constexpr const char *kViewTypeKey = "Launcher.viewType";
+    // Fewer results than this from the first two tiers let the typo tier add its own.
+    static constexpr int kFewResults = 5;
+
+    // How a search result was found: a substring of its key, word starts of its names,
+    // generic name, keywords, program or desktop-file ID, or allowing a typing error.
+    enum class SearchTier { key = 1, words = 2, typo = 3 };
 
     explicit LauncherViewObject(LauncherEnvironment environment = LauncherEnvironment::shared(),
                                 QObject *parent = nullptr);
@@ -153,6 +161,10 @@ public:
     void setSearchText(const QString &text);
     [[nodiscard]] const QList<AppRecord *> &searchResults() const { return m_searchResults; }
     void setSearchResults(QList<AppRecord *> results);
+    // The tier of each of searchResults, in the same order.
+    [[nodiscard]] const QList<SearchTier> &searchResultTiers() const { return m_searchResultTiers; }
+    // The General setting, read on every search.
+    [[nodiscard]] bool matchKeywords() const { return m_matchKeywords.get(); }
     [[nodiscard]] bool showHiddenGroup() const { return m_showHiddenGroup; }
     void setShowHiddenGroup(bool show);
     [[nodiscard]] int highlightItemX() const { return m_highlightItemX; }
@@ -310,6 +322,7 @@ private:
     Category *categoryTitled(const QString &title, const QString &iconName,
                              std::int64_t &nextCategoryOrder);
     void buildSearchIndex();
+    void updateShownNamesAndSearchFields();
     [[nodiscard]] const GridElement *cellAt(int row, int column) const;
     [[nodiscard]] bool launchElement(const std::optional<GridElement> &element,
                                      const QString &trigger, const DismissWindow &dismissWindow);
@@ -320,6 +333,7 @@ private:
     AccessRank *m_accessRank;
     kestrelkit::ObservableUserDefault<LauncherViewType, kestrelkit::DefaultsStorage::Raw>
         m_viewType;
+    kestrelkit::ObservableUserDefault<bool> m_matchKeywords;
 
     MDSearchItemList m_pendingSpotlightResults;
     MDSearchItemList m_spotlightResults;
@@ -333,6 +347,7 @@ private:
     bool m_zoomMode = false;
     QString m_searchText;
     QList<AppRecord *> m_searchResults;
+    QList<SearchTier> m_searchResultTiers;
     bool m_showHiddenGroup = false;
     int m_highlightItemX = 0;
     int m_highlightItemY = 0;
@@ -346,6 +361,15 @@ private:
     int m_gridColumnCount = 1;
     std::vector<SearchEntry> m_searchIndex;
     bool m_searchIndexValid = false;
+    // Per application path, made when discovery hands over a new list (never per keystroke).
+    struct CachedFields {
+        MetadataItemPtr item;
+        QString shownName;
+        SearchFields fields;
+    };
+    QHash<QString, CachedFields> m_searchFields;
+    // The latest usage scores by path, which order the later tiers.
+    QHash<QString, double> m_scores;
     AnalyticsSignal m_analytics;
 };
 

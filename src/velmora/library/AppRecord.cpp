@@ -101,10 +101,15 @@ void AppRecord::setRankState(const RankState &state)
 
 QString AppRecord::searchKey() const
 {
-    QString name = m_displayName;
+    QString name = shownName();
     name.replace(QLatin1Char('_'), QLatin1Char(' ')).replace(QLatin1Char('-'), QLatin1Char(' '));
-    const QString lastPiece = m_bundleID.section(QLatin1Char('.'), -1);
-    return (name + QLatin1Char(' ') + lastPiece).toLower();
+    const QLatin1String desktopSuffix(".desktop");
+    QStringView identifier(m_bundleID);
+    if (m_path.endsWith(desktopSuffix) && identifier.endsWith(desktopSuffix))
+        identifier.chop(desktopSuffix.size());
+    const qsizetype dot = identifier.lastIndexOf(QLatin1Char('.'));
+    const QStringView lastPiece = dot < 0 ? identifier : identifier.mid(dot + 1);
+    return (name + QLatin1Char(' ') + lastPiece.toString()).toLower();
 }
 
 QImage AppRecord::loadIcon() const

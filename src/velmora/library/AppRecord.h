@@ -25,6 +25,13 @@ public:
     [[nodiscard]] std::int64_t id() const { return m_id; }
 
     [[nodiscard]] const QString &displayName() const { return m_displayName; }
+    // The name to show: the one discovery read in the current language, else the stored
+    // displayName. Never stored, so a change of language needs no rewrite of the library.
+    [[nodiscard]] const QString &shownName() const
+    {
+        return m_shownName.isEmpty() ? m_displayName : m_shownName;
+    }
+    void setShownName(const QString &name) { m_shownName = name; }
     [[nodiscard]] const QString &bundleID() const { return m_bundleID; }
     [[nodiscard]] const QString &path() const { return m_path; }
     // Never null for a record that was inserted with a category and not moved out of a
@@ -41,8 +48,9 @@ public:
     void setCategory(Category *category);
     void setRankState(const RankState &state);
 
-    // The lower-case text launcher search matches: the display name with "_" and "-"
-    // as spaces, then the last dot-separated piece of the bundle identifier.
+    // The lower-case text launcher search matches: the shown name with "_" and "-" as
+    // spaces, then the last dot-separated piece of the bundle identifier (of a desktop
+    // entry's ID without ".desktop", or every entry's piece would be "desktop").
     [[nodiscard]] QString searchKey() const;
     // One 128-pixel image through AppWorkspace::current(); null when there is none.
     [[nodiscard]] QImage loadIcon() const;
@@ -66,6 +74,7 @@ private:
     ModelContext *m_context;
     std::int64_t m_id;
     QString m_displayName;
+    QString m_shownName;
     QString m_bundleID;
     QString m_path;
     Category *m_category = nullptr;

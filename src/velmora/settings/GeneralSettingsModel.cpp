@@ -1,5 +1,6 @@
 #include "velmora/settings/GeneralSettingsModel.h"
 
+#include "velmora/launcher/SearchFields.h"
 #include "velmora/settings/ShortcutRecorder.h"
 
 #include "kestrelkit/Logger.h"
@@ -68,6 +69,19 @@ void GeneralSettingsModel::setShowDockIcon(bool show)
     boolSetting(kShowDockIconKey, m_store).set(show);
     logger().info(QStringLiteral("Dock icon %1").arg(show ? u"shown" : u"hidden"));
     emit showDockIconChanged(show);
+}
+
+bool GeneralSettingsModel::matchKeywords() const
+{
+    return boolSetting(kMatchKeywordsKey, m_store).get();
+}
+
+void GeneralSettingsModel::setMatchKeywords(bool on)
+{
+    if (on == matchKeywords())
+        return;
+    boolSetting(kMatchKeywordsKey, m_store).set(on);
+    emit matchKeywordsChanged();
 }
 
 } // namespace velmora

@@ -27,6 +27,8 @@ class GeneralSettingsModel : public QObject {
     Q_PROPERTY(bool showMenubarIcon READ showMenubarIcon WRITE setShowMenubarIcon NOTIFY
                    showMenubarIconChanged)
     Q_PROPERTY(bool showDockIcon READ showDockIcon WRITE setShowDockIcon NOTIFY showDockIconChanged)
+    Q_PROPERTY(
+        bool matchKeywords READ matchKeywords WRITE setMatchKeywords NOTIFY matchKeywordsChanged)
     Q_PROPERTY(velmora::ShortcutRecorder *shortcutRecorder READ shortcutRecorder CONSTANT)
 public:
     static constexpr const char *kShowMenubarIconKey = "settings.showMenubarIcon";
@@ -45,6 +47,10 @@ public:
     [[nodiscard]] bool showDockIcon() const;
     void setShowDockIcon(bool show);
 
+    // "Match keywords and descriptions": the launcher's search follows it at once.
+    [[nodiscard]] bool matchKeywords() const;
+    void setMatchKeywords(bool on);
+
     [[nodiscard]] ShortcutRecorder *shortcutRecorder() const { return m_recorder; }
 
 signals:
@@ -53,6 +59,7 @@ signals:
     // Shown: a normal taskbar window. Hidden: a tool window, and the settings window is
     // raised again so that it stays in front.
     void showDockIconChanged(bool show);
+    void matchKeywordsChanged();
 
 private:
     StartAtLoginSwitch m_startAtLogin;

@@ -75,6 +75,21 @@ Item {
         Item { Layout.columnSpan: 2; Layout.preferredHeight: 8 }
 
         Label {
+            text: qsTr("Search:")
+            Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+            horizontalAlignment: Text.AlignRight
+            Layout.preferredWidth: 130
+        }
+        Switch {
+            objectName: "matchKeywordsSwitch"
+            text: qsTr("Match keywords and descriptions")
+            checked: root.settings.matchKeywords
+            onToggled: root.settings.matchKeywords = checked
+        }
+
+        Item { Layout.columnSpan: 2; Layout.preferredHeight: 8 }
+
+        Label {
             text: qsTr("Toggle Launcher:")
             Layout.alignment: Qt.AlignRight | Qt.AlignTop
             Layout.topMargin: 6

@@ -1,0 +1,168 @@
+#include "velmora/launcher/SearchFields.h"
+
+#include "velmora/discovery/MetadataItem.h"
+
+namespace velmora {
+
+namespace {
+
+// `word` starts a word of the space-separated `words`.
+bool startsAWord(QStringView words, QStringView word)
+{
+    for (qsizetype at = words.indexOf(word); at >= 0; at = words.indexOf(word, at + 1)) {
+        if (at == 0 || words.at(at - 1) == QLatin1Char(' '))
+            return true;
+    }
+    return false;
+}
+
+// Within one edit of the start of a word of `words`.
+bool nearlyStartsAWord(QStringView words, QStringView word)
+{
+    qsizetype begin = 0;
+    while (begin < words.size()) {
+        qsizetype end = words.indexOf(QLatin1Char(' '), begin);
+        if (end < 0)
+            end = words.size();
+        const QStringView candidate = words.mid(begin, end - begin);
+        // Both sides of four letters or more: a guess from three letters is noise.
+        for (qsizetype length = word.size() - 1; length <= word.size() + 1; ++length) {
+            if (length >= 4 && length <= candidate.size() &&
+                withinOneEdit(word, candidate.first(length)))
+                return true;
+        }
+        begin = end + 1;
+    }
+    return false;
+}
+
+QString desktopIDWithoutSuffix(const MetadataItem &item)
+{
+    QString id = item.bundleID;
+    if (item.kind == MetadataItem::Kind::DesktopEntry && id.endsWith(QLatin1String(".desktop")))
+        id.chop(8);
+    return id;
+}
+
+} // namespace
+
+QString foldForSearch(QStringView text, qsizetype maxLength)
+{
+    const QString decomposed = text.first(std::min(text.size(), maxLength))
+                                   .toString()
+                                   .normalized(QString::NormalizationForm_KD)
+                                   .toCaseFolded();
+    QString out;
+    out.reserve(decomposed.size());
+    for (qsizetype i = 0; i < decomposed.size(); ++i) {
+        char32_t code = decomposed.at(i).unicode();
+        qsizetype units = 1;
+        if (QChar::isHighSurrogate(code) && i + 1 < decomposed.size() &&
+            decomposed.at(i + 1).isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(decomposed.at(i), decomposed.at(i + 1));
+            units = 2;
+        }
+        if (QChar::category(code) == QChar::Mark_NonSpacing) {
+            i += units - 1;
+            continue;
+        }
+        if (QChar::isLetterOrNumber(code)) {
+            out.append(decomposed.mid(i, units));
+        } else if (!out.isEmpty() && !out.endsWith(QLatin1Char(' '))) {
+            out.append(QLatin1Char(' '));
+        }
+        i += units - 1;
+    }
+    if (out.endsWith(QLatin1Char(' ')))
+        out.chop(1);
+    out.squeeze();
+    return out;
+}
+
+QStringList searchQueryWords(const QString &text)
+{
+    return foldForSearch(text, SearchFields::kMaxFieldLength)
+        .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+bool withinOneEdit(QStringView a, QStringView b)
+{
+    const qsizetype la = a.size();
+    const qsizetype lb = b.size();
+    if (la - lb > 1 || lb - la > 1)
+        return false;
+    qsizetype i = 0;
+    while (i < la && i < lb && a.at(i) == b.at(i))
+        ++i;
+    if (i == la && i == lb)
+        return true;
+    if (la == lb) {
+        if (a.sliced(i + 1) == b.sliced(i + 1))
+            return true; // one letter replaced
+        return i + 1 < la && a.at(i) == b.at(i + 1) && a.at(i + 1) == b.at(i) &&
+               a.sliced(i + 2) == b.sliced(i + 2); // neighbours swapped
+    }
+    if (la < lb)
+        return a.sliced(i) == b.sliced(i + 1); // one letter missing from a
+    return a.sliced(i + 1) == b.sliced(i);     // one letter too many in a
+}
+
+SearchFields::SearchFields(const QString &shownName, const MetadataItem *item)
+{
+    QString names = shownName;
+    if (item && !item->unlocalizedName.isEmpty() && item->unlocalizedName != shownName)
+        names += QLatin1Char(' ') + item->unlocalizedName.left(kMaxFieldLength);
+    m_fields[Name] = foldForSearch(names, 2 * kMaxFieldLength + 1);
+    if (!item)
+        return;
+    m_fields[GenericName] = foldForSearch(item->genericName, kMaxFieldLength);
+    m_fields[Keywords] = foldForSearch(item->keywords.join(QLatin1Char(' ')), kMaxKeywordsLength);
+    m_fields[Program] = foldForSearch(item->program, kMaxFieldLength);
+    m_fields[DesktopID] = foldForSearch(desktopIDWithoutSuffix(*item), kMaxFieldLength);
+}
+
+std::optional<SearchFields::Field>
+SearchFields::bestPrefixMatch(const QStringList &queryWords) const
+{
+    if (queryWords.isEmpty())
+        return std::nullopt;
+    for (int f = Name; f < FieldCount; ++f) {
+        const QString &words = m_fields[f];
+        const bool all = std::all_of(queryWords.begin(), queryWords.end(),
+                                     [&words](const QString &w) { return startsAWord(words, w); });
+        if (all)
+            return static_cast<Field>(f);
+    }
+    return std::nullopt;
+}
+
+bool SearchFields::typoMatch(const QStringList &queryWords) const
+{
+    if (queryWords.isEmpty())
+        return false;
+    for (const QString &word : queryWords) {
+        bool found = false;
+        for (const Field f : {Name, GenericName}) {
+            const QString &words = m_fields[f];
+            if (startsAWord(words, word) || (word.size() >= 4 && nearlyStartsAWord(words, word))) {
+                found = true;
+                break;
+            }
+        }
+        if (!found)
+            return false;
+    }
+    return true;
+}
+
+qsizetype SearchFields::byteSize() const
+{
+    qsizetype bytes = sizeof(*this);
+    for (const QString &field : m_fields) {
+        if (!field.isEmpty())
+            bytes += field.capacity() * qsizetype(sizeof(QChar)) + 16; // the shared header
+    }
+    return bytes;
+}
+
+} // namespace velmora

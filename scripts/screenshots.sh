@@ -88,3 +88,24 @@ stop
 start; "$velmora" --show; sleep 1.2
 /usr/bin/import -window root "$work/full.png"; /usr/bin/convert "$work/full.png" -resize 50% "$out/fullscreen$suffix.png"; echo "shot fullscreen$suffix"
 stop
+"$velmora" defaults write settings.fullscreen false >/dev/null
+
+# The settings window, General tab (Ctrl+, from the launcher).
+start; "$velmora" --show; sleep 1
+xdotool key ctrl+comma; sleep 1.2
+settings=$(xdotool search --onlyvisible --name '^Settings$' | head -1)
+if [ -n "$settings" ]; then
+  /usr/bin/import -window "$settings" "$out/settings-general${suffix:--light}.png"
+  echo "shot settings-general${suffix:--light}"
+else
+  echo "no settings window to shoot"
+fi
+stop
+
+# Discovery found nothing: the warning card and its action, in the default window.
+"$velmora" defaults delete window.width >/dev/null
+"$velmora" defaults delete window.height >/dev/null
+mkdir -p "$work/empty/share" "$work/empty/data"
+XDG_DATA_DIRS=$work/empty/share XDG_DATA_HOME=$work/empty/data start
+"$velmora" --show; sleep 1; shot warning
+stop

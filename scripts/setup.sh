@@ -20,6 +20,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick xcompmgr xdg-utils dbus-daemon
   fonts-material-design-icons-iconfont
   clang libclang-rt-14-dev
+  lintian desktop-file-utils appstream debootstrap file bash-completion zsh fish
 )
 
 missing=()

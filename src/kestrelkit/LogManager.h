@@ -34,7 +34,8 @@ public:
         // When a log file came into being; null: birth time where the file system keeps
         // it, else the modification time.
         std::function<std::optional<QDateTime>(const QString &path)> creationDate;
-        QString tempFolder; // where zipLogs() puts logs.zip; empty: the system's
+        QString tempFolder; // where zipLogs() puts logs.zip; empty: the user's own
+                            // (userArchiveFolder())
         std::chrono::milliseconds interval{15000};
         std::chrono::milliseconds advancedInterval{5000};
     };

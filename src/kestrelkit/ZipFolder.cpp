@@ -8,6 +8,12 @@
 
 #include <zip.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 namespace kestrelkit {
 
 namespace {
@@ -67,13 +73,72 @@ QString CreateZipError::description() const
     return m_payload;
 }
 
+namespace {
+
+// `path` is a real folder (not a link) of this user with mode 0700, made so if need be.
+bool makePrivateFolder(const QString &path, QString *why)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
+        *why = QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    struct stat info {};
+    if (::lstat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+        info.st_uid != ::geteuid()) {
+        *why = QStringLiteral("%1 is not a folder of this user").arg(path);
+        return false;
+    }
+    if ((info.st_mode & 0777) != 0700 && ::chmod(native.constData(), 0700) != 0) {
+        *why = QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<QString> userArchiveFolder(QString *error)
+{
+    QStringList bases;
+    // The runtime folder is the user's own by definition, and emptied at logout.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (QDir::isAbsolutePath(runtime) && QFileInfo(runtime).isDir())
+        bases.append(runtime);
+    const QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
+    bases.append(QDir::isAbsolutePath(cache) ? cache
+                                             : QDir::homePath() + QStringLiteral("/.cache"));
+    QStringList reasons;
+    for (const QString &base : std::as_const(bases)) {
+        QString why;
+        if (!QDir().mkpath(base)) {
+            reasons.append(QStringLiteral("cannot create %1").arg(base));
+            continue;
+        }
+        const QString folder = base + QStringLiteral("/velmora");
+        if (makePrivateFolder(folder, &why))
+            return folder;
+        reasons.append(why);
+    }
+    if (error)
+        *error = reasons.join(QStringLiteral("; "));
+    return std::nullopt;
+}
+
 ZipResult zipFolder(const QString &folderPath, const QString &tempFolder)
 {
     const QFileInfo folder(folderPath);
     if (!folder.isDir())
         return CreateZipError(CreateZipError::Kind::urlNotDirectory, folderPath);
 
-    const QString temp = tempFolder.isEmpty() ? QDir::tempPath() : tempFolder;
+    QString temp = tempFolder;
+    if (temp.isEmpty()) {
+        QString why;
+        const auto own = userArchiveFolder(&why);
+        if (!own)
+            return CreateZipError(CreateZipError::Kind::failedToCreateZip, why);
+        temp = *own;
+    }
     const QString name = folder.absoluteDir().isRoot() && folder.fileName().isEmpty()
                              ? QStringLiteral("root")
                              : QFileInfo(QDir::cleanPath(folder.absoluteFilePath())).fileName();

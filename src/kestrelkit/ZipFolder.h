@@ -58,9 +58,15 @@ private:
     std::optional<CreateZipError> m_error;
 };
 
+// The user's own folder for archives handed to other programs: $XDG_RUNTIME_DIR/velmora,
+// else $XDG_CACHE_HOME/velmora (~/.cache/velmora), made with mode 0700. Never the shared
+// temporary folder, where other users could read an archive or take its name first.
+// None, with the reason in `error`, when neither can be made ours.
+[[nodiscard]] std::optional<QString> userArchiveFolder(QString *error = nullptr);
+
 // Zips the folder at `folderPath` (its own name as the archive's top folder) into
 // `<tempFolder>/<folder name>.zip`, replacing an archive of that name. Symbolic links
-// inside are not followed. `tempFolder` empty: the process's temporary folder.
+// inside are not followed. `tempFolder` empty: userArchiveFolder().
 [[nodiscard]] ZipResult zipFolder(const QString &folderPath, const QString &tempFolder = {});
 
 } // namespace kestrelkit

@@ -86,6 +86,106 @@ private slots:
         QVERIFY(!r.ok());
         QCOMPARE(r.error()->kind(), CreateZipError::Kind::failedToCreateZip);
     }
+
+    // Without a folder named by the caller the archive goes to the user's own folder,
+    // never to a fixed name in the shared /tmp.
+    void theDefaultFolderIsTheUsersOwn_data()
+    {
+        QTest::addColumn<bool>("withRuntime");
+        QTest::addColumn<QString>("expectedBase");
+        QTest::newRow("runtime folder") << true << "run";
+        QTest::newRow("no runtime folder: cache") << false << "cache";
+    }
+    void theDefaultFolderIsTheUsersOwn()
+    {
+        QFETCH(bool, withRuntime);
+        QFETCH(QString, expectedBase);
+        QTemporaryDir root;
+        const QString run = root.filePath(QStringLiteral("run"));
+        QDir().mkpath(run);
+        const Env env(withRuntime ? run : QString(), root.filePath(QStringLiteral("cache")));
+        const QString folder = root.filePath(QStringLiteral("logs"));
+        write(folder + QStringLiteral("/a.log"), "a");
+
+        const ZipResult r = zipFolder(folder);
+        QVERIFY2(r.ok(), r.ok() ? "" : qPrintable(r.error()->description()));
+        const QString own = root.filePath(expectedBase + QStringLiteral("/velmora"));
+        QCOMPARE(r.archivePath(), own + QStringLiteral("/logs.zip"));
+        QCOMPARE(QFileInfo(own).permissions() & kAllPermissions,
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
+                     QFile::WriteUser | QFile::ExeUser);
+        QCOMPARE(zipEntries(r.archivePath()).keys(),
+                 (QStringList{QStringLiteral("logs/"), QStringLiteral("logs/a.log")}));
+    }
+
+    void anExistingOpenFolderIsClosedAndALinkIsRefused()
+    {
+        QTemporaryDir root;
+        const QString run = root.filePath(QStringLiteral("run"));
+        const QString cache = root.filePath(QStringLiteral("cache"));
+        QDir().mkpath(run + QStringLiteral("/velmora"));
+        QFile::setPermissions(run + QStringLiteral("/velmora"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                  QFile::ReadOther | QFile::ExeOther);
+        {
+            const Env env(run, cache);
+            const auto folder = userArchiveFolder();
+            QCOMPARE(folder, std::optional<QString>(run + QStringLiteral("/velmora")));
+            QCOMPARE(QFileInfo(*folder).permissions() & QFile::ReadOther, QFile::Permissions());
+        }
+        // A link planted where the folder belongs is not followed; the cache serves instead.
+        const QString elsewhere = root.filePath(QStringLiteral("elsewhere"));
+        QDir().mkpath(elsewhere);
+        QDir(run + QStringLiteral("/velmora")).removeRecursively();
+        QVERIFY(QFile::link(elsewhere, run + QStringLiteral("/velmora")));
+        const Env env(run, cache);
+        QCOMPARE(userArchiveFolder(), std::optional<QString>(cache + QStringLiteral("/velmora")));
+    }
+
+    void noUsableFolderIsAFailureWithTheReason()
+    {
+        QTemporaryDir root;
+        const QString blocked = root.filePath(QStringLiteral("file"));
+        write(blocked, "not a folder");
+        const Env env(QString(), blocked);
+        const QString folder = root.filePath(QStringLiteral("logs"));
+        write(folder + QStringLiteral("/a.log"), "a");
+        const ZipResult r = zipFolder(folder);
+        QVERIFY(!r.ok());
+        QCOMPARE(r.error()->kind(), CreateZipError::Kind::failedToCreateZip);
+        QVERIFY2(r.error()->payload().contains(blocked), qPrintable(r.error()->payload()));
+    }
+
+private:
+    static constexpr QFile::Permissions kAllPermissions = QFile::Permissions(0x7777);
+
+    // XDG_RUNTIME_DIR and XDG_CACHE_HOME for one test, restored after it.
+    class Env {
+    public:
+        Env(const QString &runtime, const QString &cache)
+            : m_runtime(qgetenv("XDG_RUNTIME_DIR"))
+            , m_cache(qgetenv("XDG_CACHE_HOME"))
+        {
+            set("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+            set("XDG_CACHE_HOME", cache.toLocal8Bit());
+        }
+        ~Env()
+        {
+            set("XDG_RUNTIME_DIR", m_runtime);
+            set("XDG_CACHE_HOME", m_cache);
+        }
+
+    private:
+        static void set(const char *name, const QByteArray &value)
+        {
+            if (value.isEmpty())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+        QByteArray m_runtime;
+        QByteArray m_cache;
+    };
 };
 
 QTEST_GUILESS_MAIN(ZipFolderTest)

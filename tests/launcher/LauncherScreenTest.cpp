@@ -18,7 +18,6 @@ using namespace velmora::test;
 namespace {
 
 constexpr double kThreeColumns = 400;
-const QChar kOption(0x2325);
 
 void post(const char *name, const QVariantMap &userInfo = {})
 {
@@ -99,7 +98,9 @@ private slots:
     void widthIsDebounced();
     void texts_data();
     void texts();
-    void warningCopiesTheCommand();
+    void warningOpensTheFolderSettings();
+    void badgesNameThePlatformKeys();
+    void presetSearchSurvivesOneReset();
     void menuPostsItsNotifications();
 };
 
@@ -112,11 +113,9 @@ void LauncherScreenTest::categoryListOffersNonEmptyVisibleCategories()
     f.model->rebuildCategoryLists();
     LauncherScreen screen(*f.model);
     QCOMPARE(labels(screen.categoryListEntries()),
-             (QStringList{QStringLiteral("All ") + kOption + u'1',
-                          QStringLiteral("Pinned ") + kOption + u'2',
-                          QStringLiteral("Games ") + kOption + u'3',
-                          QStringLiteral("Tools ") + kOption + u'4',
-                          QStringLiteral("Not Categorized ") + kOption + u'5'}));
+             (QStringList{QStringLiteral("All Alt+1"), QStringLiteral("Pinned Alt+2"),
+                          QStringLiteral("Games Alt+3"), QStringLiteral("Tools Alt+4"),
+                          QStringLiteral("Not Categorized Alt+5")}));
     QVERIFY(screen.categoryListEntries().first().toMap().value(QStringLiteral("chosen")).toBool());
 }
 
@@ -132,7 +131,7 @@ void LauncherScreenTest::categoryListDigitsStopAfterTheNinth()
     LauncherScreen screen(*f.model);
     const QStringList list = labels(screen.categoryListEntries());
     QCOMPARE(list.size(), 12);
-    QCOMPARE(list[9], QStringLiteral("C9 ") + kOption + u'0');
+    QCOMPARE(list[9], QStringLiteral("C9 Alt+0"));
     QCOMPARE(list[10], QStringLiteral("C10"));
     QCOMPARE(list[11], QStringLiteral("C11"));
 
@@ -679,18 +678,42 @@ void LauncherScreenTest::texts()
     QCOMPARE(screen.noResultsText(), QStringLiteral("No Results for \"zzqx\""));
 }
 
-void LauncherScreenTest::warningCopiesTheCommand()
+void LauncherScreenTest::warningOpensTheFolderSettings()
 {
     LauncherFixture f;
-    QStringList copied;
-    LauncherScreenHooks hooks;
-    hooks.copyToClipboard = [&copied](const QString &text) { copied.append(text); };
-    LauncherScreen screen(*f.model, hooks);
-    screen.copyWarningCommand();
-    QCOMPARE(copied, QStringList{QStringLiteral("sudo mdutil -E /")});
-    const QStringList paragraphs = LauncherScreen::warningText().split(QStringLiteral("\n\n"));
-    QCOMPARE(paragraphs.size(), 3);
-    QCOMPARE(paragraphs[1], QStringLiteral("sudo mdutil -E /  (Click to copy.)"));
+    LauncherScreen screen(*f.model);
+    // The advice names this platform's folders, not a Spotlight command.
+    const QString text = LauncherScreen::warningText();
+    QVERIFY2(text.contains(QStringLiteral("/usr/share/applications")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("mdutil")), qPrintable(text));
+    QSignalSpy posted(&kestrelkit::NotificationCenter::defaultCenter(),
+                      &kestrelkit::NotificationCenter::posted);
+    screen.openFolderSettings();
+    QStringList names;
+    for (const auto &args : posted)
+        names.append(args.at(0).toString());
+    QCOMPARE(names, (QStringList{QStringLiteral("showSettingsWindow"),
+                                 QStringLiteral("showPreferencePermissions")}));
+}
+
+void LauncherScreenTest::badgesNameThePlatformKeys()
+{
+    QCOMPARE(LauncherScreen::commandBadge(3), QStringLiteral("Ctrl+3"));
+    QCOMPARE(LauncherScreen::commandBadge(0), QStringLiteral("Ctrl+0"));
+}
+
+void LauncherScreenTest::presetSearchSurvivesOneReset()
+{
+    LauncherFixture f;
+    LauncherScreen screen(*f.model);
+    f.model->setSearchText(QStringLiteral("left over"));
+    // A search asked for from outside: the reset that comes with showing the window must
+    // not wipe it, and only that one reset keeps it.
+    screen.presetSearch(QStringLiteral("gimp"));
+    screen.keyWindowReset();
+    QCOMPARE(f.model->searchText(), QStringLiteral("gimp"));
+    screen.keyWindowReset();
+    QCOMPARE(f.model->searchText(), QString());
 }
 
 void LauncherScreenTest::menuPostsItsNotifications()

@@ -115,7 +115,7 @@ private slots:
         tour.setCurrentPage(Page::optionAction);
         QCOMPARE(tour.title(), QStringLiteral("Alt + number to"));
         QCOMPARE(tour.welcomeTitle(), QStringLiteral("Welcome to Velmora Launcher !"));
-        QCOMPARE(tour.welcomeSubtitle(), QStringLiteral("A better replacement for Launchpad."));
+        QCOMPARE(tour.welcomeSubtitle(), QStringLiteral("All your applications, one key away."));
     }
 
     void fivePressesReachTheEndAndFinishShowsTheLauncher()

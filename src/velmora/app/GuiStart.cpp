@@ -3,6 +3,7 @@
 #include "velmora/app/AppDelegate.h"
 #include "velmora/app/AppIconProvider.h"
 #include "velmora/app/GraphicsBackend.h"
+#include "velmora/app/LauncherBus.h"
 #include "velmora/app/PublicSettings.h"
 #include "velmora/app/ScreenServices.h"
 #include "velmora/app/SettingsScreens.h"
@@ -27,6 +28,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QIcon>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -159,6 +161,24 @@ int runGui(int &argc, char **argv, const GuiRequest &request, const GuiTuning &t
                              delegate.statusBarItem()->showMessage(
                                  QStringLiteral("Velmora Launcher"), result.message);
                      });
+    LauncherBus bus({
+        .toggle = [&delegate] { delegate.toggleLauncher(); },
+        .show = [&delegate] { delegate.handleInstanceMessage(QStringLiteral("show")); },
+        .hide = [&delegate] { delegate.hideLauncher(); },
+        .search =
+            [&](const QString &text) {
+                // An active launcher has had its reset; one about to be shown gets it next.
+                if (delegate.window() && delegate.window()->isActive()) {
+                    viewObject.setSearchText(text);
+                    return;
+                }
+                launcherScreen.presetSearch(text);
+                delegate.handleInstanceMessage(QStringLiteral("show"));
+            },
+    });
+    if (!bus.registerOn(QDBusConnection::sessionBus()))
+        kestrelkit::Logger(QStringLiteral("LauncherBus"))
+            .error(QStringLiteral("D-Bus interface not offered: ") + bus.errorString());
     delegate.applicationDidFinishLaunching();
     if (tuning.started)
         tuning.started(delegate);

@@ -20,12 +20,11 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <utility>
 
 namespace velmora {
 
 namespace {
-
-constexpr char16_t kOptionSign = 0x2325;
 
 // The digit of the offered category at `index` (All is not counted): 2-9, then 0.
 std::optional<int> optionDigit(qsizetype index)
@@ -205,7 +204,7 @@ QVariantList LauncherScreen::categoryListEntries() const
     QVariantList entries;
     entries.append(QVariantMap{
         {QStringLiteral("categoryUUID"), QString()},
-        {QStringLiteral("label"), tr("All") + u' ' + QChar(kOptionSign) + u'1'},
+        {QStringLiteral("label"), tr("All") + u' ' + optionKey(1)},
         {QStringLiteral("systemIconName"), QString()},
         {QStringLiteral("chosen"), focused == nullptr},
     });
@@ -214,7 +213,7 @@ QVariantList LauncherScreen::categoryListEntries() const
         const Category *category = offered[i];
         QString label = category->displayTitle();
         if (const auto digit = optionDigit(i))
-            label += u' ' + QChar(kOptionSign) + QString::number(*digit);
+            label += u' ' + optionKey(*digit);
         entries.append(QVariantMap{
             {QStringLiteral("categoryUUID"), category->categoryUUID()},
             {QStringLiteral("label"), label},
@@ -255,11 +254,26 @@ bool LauncherScreen::hasScrollView() const
 
 QString LauncherScreen::warningText()
 {
-    return tr("It seems your spotlight result is empty. Please try this command in the Terminal "
-              "to rebuild the Spotlight index:") +
-           QStringLiteral("\n\n") + QString::fromLatin1(kWarningCommand) + QStringLiteral("  ") +
-           tr("(Click to copy.)") + QStringLiteral("\n\n") +
-           tr("You can also try apps like OnyX to rebuild the Spotlight index.");
+    return tr("Velmora found no applications.") + QStringLiteral("\n\n") +
+           tr("It looks for them in the application folders of this system "
+              "(~/.local/share/applications, /usr/share/applications and those of Flatpak and "
+              "Snap) and in the folders you add in its settings.");
+}
+
+QString LauncherScreen::warningActionText()
+{
+    return tr("Open Folder Settings");
+}
+
+QString LauncherScreen::commandBadge(int digit)
+{
+    // Ctrl does here what Command does on a Mac.
+    return tr("Ctrl+%1").arg(digit);
+}
+
+QString LauncherScreen::optionKey(int digit)
+{
+    return tr("Alt+%1").arg(digit);
 }
 
 // --- scrolling ---
@@ -468,7 +482,7 @@ void LauncherScreen::keyWindowReset()
     m_viewObject->applyPendingResults();
     emit focusSearchField();
     m_viewObject->setZoomMode(false);
-    m_viewObject->setSearchText(QString());
+    m_viewObject->setSearchText(std::exchange(m_presetSearch, QString()));
     m_viewObject->setShowDropList(false);
     m_viewObject->setShowHiddenGroup(false);
     m_viewObject->setHighlightItemY(0);
@@ -522,10 +536,11 @@ void LauncherScreen::quit()
         m_hooks.quit();
 }
 
-void LauncherScreen::copyWarningCommand()
+void LauncherScreen::openFolderSettings()
 {
-    if (m_hooks.copyToClipboard)
-        m_hooks.copyToClipboard(QString::fromLatin1(kWarningCommand));
+    auto &center = kestrelkit::NotificationCenter::defaultCenter();
+    center.post(QStringLiteral("showSettingsWindow"));
+    center.post(QStringLiteral("showPreferencePermissions"));
 }
 
 void LauncherScreen::copyText(const QString &text)

@@ -69,7 +69,6 @@ public:
 
     static constexpr int kResizeDebounceMs = 100;
     static constexpr double kSideMarginShare = 0.05;
-    static constexpr const char *kWarningCommand = "sudo mdutil -E /";
 
     explicit LauncherScreen(LauncherViewObject &viewObject, Hooks hooks = {},
                             QObject *parent = nullptr);
@@ -111,8 +110,13 @@ public:
     // A list row: a 45-high icon, 4 around the content, 4 above and below.
     static constexpr double kListRowHeight = 45 + 2 * 4 + 2 * 4;
 
-    // The warning card's text: three paragraphs, one empty line between them.
+    // The warning card's text: what discovery looks at, in paragraphs one empty line apart.
     [[nodiscard]] Q_INVOKABLE static QString warningText();
+    // The label of the warning card's one action.
+    [[nodiscard]] Q_INVOKABLE static QString warningActionText();
+    // The badge of a tile that Ctrl and `digit` open; the key of the strip's Alt and `digit`.
+    [[nodiscard]] Q_INVOKABLE static QString commandBadge(int digit);
+    [[nodiscard]] static QString optionKey(int digit);
 
     // --- scrolling (the grid's scroll area and its registry) ---
     [[nodiscard]] std::optional<ScrollViewProxy> savedProxy() const { return m_savedProxy; }
@@ -136,6 +140,8 @@ public:
     Q_INVOKABLE void widthChanged(double width);
     Q_INVOKABLE void presentationReset();
     Q_INVOKABLE void keyWindowReset();
+    // The next key-window reset starts a search for `text` instead of clearing the field.
+    void presetSearch(const QString &text) { m_presetSearch = text; }
     Q_INVOKABLE void fullScreenChanged();
 
     // --- the menu ---
@@ -144,7 +150,8 @@ public:
     Q_INVOKABLE void sendFeedback();
     Q_INVOKABLE void checkForUpdates();
     Q_INVOKABLE void quit();
-    Q_INVOKABLE void copyWarningCommand();
+    // Shows the settings window on its folders tab.
+    Q_INVOKABLE void openFolderSettings();
     Q_INVOKABLE void copyText(const QString &text);
 
     // --- category list and drop list ---
@@ -219,6 +226,7 @@ private:
     std::optional<ScrollViewProxy> m_savedProxy;
     QTimer m_resizeTimer;
     double m_pendingWidth = 0;
+    QString m_presetSearch;
     QList<int> m_observerTokens;
     QList<double> m_rowTops;
     QList<double> m_rowHeights;

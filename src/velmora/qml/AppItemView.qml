@@ -63,7 +63,7 @@ Item {
             Badge {
                 visible: tile.shortcutNumber >= 0
                 theme: tile.theme
-                text: "\u2318" + tile.shortcutNumber
+                text: tile.screen.commandBadge(tile.shortcutNumber)
             }
         }
         Text {
@@ -121,7 +121,7 @@ Item {
         Badge {
             visible: tile.shortcutNumber >= 0
             theme: tile.theme
-            text: "\u2318" + tile.shortcutNumber
+            text: tile.screen.commandBadge(tile.shortcutNumber)
         }
     }
 

@@ -157,25 +157,31 @@ FocusScope {
 
         // --- the discovery warning ---
         Rectangle {
+            objectName: "discoveryWarning"
             visible: view.vo.spotlightError
             Layout.fillWidth: true
             Layout.leftMargin: view.sideMargin
             Layout.rightMargin: view.sideMargin
-            implicitHeight: warning.implicitHeight + 20
+            implicitHeight: warningColumn.implicitHeight + 20
             radius: 8
             color: Qt.rgba(1, 0.23, 0.19, 0.2)
-            Text {
-                id: warning
+            ColumnLayout {
+                id: warningColumn
                 anchors.fill: parent
                 anchors.margins: 10
-                text: view.screen.warningText()
-                color: "#ff3b30"
-                wrapMode: Text.Wrap
-                font.pixelSize: 13
-            }
-            MouseArea {
-                anchors.fill: parent
-                onClicked: view.screen.copyWarningCommand()
+                spacing: 8
+                Text {
+                    Layout.fillWidth: true
+                    text: view.screen.warningText()
+                    color: "#ff3b30"
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 13
+                }
+                Button {
+                    objectName: "openFolderSettingsButton"
+                    text: view.screen.warningActionText()
+                    onClicked: view.screen.openFolderSettings()
+                }
             }
         }
 

@@ -143,7 +143,7 @@ QString OnboardingController::welcomeTitle()
 
 QString OnboardingController::welcomeSubtitle()
 {
-    return tr("A better replacement for Launchpad.");
+    return tr("All your applications, one key away.");
 }
 
 QStringList OnboardingController::keyCaps() const

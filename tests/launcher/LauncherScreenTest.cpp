@@ -83,6 +83,7 @@ private slots:
     void arrowsNeedTheScrollProxy();
     void presentationResetOnViewTypeChange();
     void keyWindowResetClearsEverything();
+    void resetsBuildTheGridOnce();
     void headerRuleStepsOffAHeader();
     void appActions_data();
     void appActions();
@@ -273,6 +274,37 @@ void LauncherScreenTest::keyWindowResetClearsEverything()
     QVERIFY(!screen.categoryListShown());
     QCOMPARE(f.model->showingCategoryHeaderIndex(), std::optional<int>(0));
     QCOMPARE(f.model->highlightItemX(), 0);
+}
+
+// A show after a search must not paint the stale grid and then each step of the reset:
+// one build, and none at all when the grid is already what the reset gives.
+void LauncherScreenTest::resetsBuildTheGridOnce()
+{
+    LauncherFixture f;
+    Library lib(f);
+    LauncherScreen screen(*f.model);
+    f.model->setZoomMode(true);
+    f.model->setSearchText(QStringLiteral("g"));
+    f.model->setShowHiddenGroup(true);
+    f.model->setFocusedCategory(lib.games);
+    QSignalSpy grids(f.model.get(), &LauncherViewObject::virtualGridChanged);
+
+    screen.keyWindowReset();
+    QCOMPARE(grids.size(), 1);
+    QVERIFY(!f.model->gridIsSearch());
+    const int rows = f.model->rowCount();
+
+    screen.keyWindowReset();
+    screen.presentationReset();
+    QCOMPARE(grids.size(), 1);
+    QCOMPARE(f.model->rowCount(), rows);
+
+    // A real change inside a reset is still announced.
+    f.model->setFocusedCategory(lib.games);
+    grids.clear();
+    screen.presentationReset();
+    QCOMPARE(grids.size(), 1);
+    QCOMPARE(f.model->focusedCategory(), nullptr);
 }
 
 void LauncherScreenTest::headerRuleStepsOffAHeader()

@@ -408,10 +408,10 @@ void LauncherScreen::trackScrollOffset(double offset)
     }
 }
 
-void LauncherScreen::scrollToTop()
+void LauncherScreen::scrollToTop(bool animated)
 {
     if (m_savedProxy && m_savedProxy->scrollView())
-        m_savedProxy->scrollTo(Alignment::top, true);
+        m_savedProxy->scrollTo(Alignment::top, animated);
 }
 
 void LauncherScreen::scrollToHiddenHeader()
@@ -454,18 +454,31 @@ void LauncherScreen::widthChanged(double width)
 
 void LauncherScreen::presentationReset()
 {
+    m_viewObject->beginGridBatch();
     m_viewObject->setHighlightItemY(0);
     m_viewObject->setHighlightItemX(0);
     m_viewObject->setShowingCategoryHeaderIndex(0);
     setShowCommandKeyTips(false);
     m_viewObject->setFocusedCategory(nullptr);
     setCategoryListPresented(false);
+    m_viewObject->endGridBatch();
     scrollToTop();
 }
 
 void LauncherScreen::keyWindowReset()
 {
+    reset(true);
+}
+
+void LauncherScreen::resetWhileHidden()
+{
+    reset(false);
+}
+
+void LauncherScreen::reset(bool animated)
+{
     m_viewObject->applyPendingResults();
+    m_viewObject->beginGridBatch();
     emit focusSearchField();
     m_viewObject->setZoomMode(false);
     m_viewObject->setSearchText(QString());
@@ -476,6 +489,7 @@ void LauncherScreen::keyWindowReset()
     setShowCommandKeyTips(false);
     m_viewObject->setFocusedCategory(nullptr);
     setCategoryListPresented(false);
+    m_viewObject->endGridBatch();
     m_viewObject->setShowingCategoryHeaderIndex(0);
     if (m_hooks.discovery) {
         const auto status =
@@ -483,7 +497,7 @@ void LauncherScreen::keyWindowReset()
         if (status && m_hooks.discovery->delegate())
             m_hooks.discovery->delegate()->discoverServiceDidUpdateStatus(*status);
     }
-    scrollToTop();
+    scrollToTop(animated);
 }
 
 void LauncherScreen::fullScreenChanged()

@@ -127,7 +127,7 @@ public:
                                     double height);
     // The grid's vertical offset changed: track the pinned header.
     Q_INVOKABLE void trackScrollOffset(double offset);
-    Q_INVOKABLE void scrollToTop();
+    Q_INVOKABLE void scrollToTop(bool animated = true);
 
     // --- reactions ---
     Q_INVOKABLE void gridShown();
@@ -136,6 +136,9 @@ public:
     Q_INVOKABLE void widthChanged(double width);
     Q_INVOKABLE void presentationReset();
     Q_INVOKABLE void keyWindowReset();
+    // The same reset when the window hides, without animation, so that the first frame of
+    // the next show is already the reset one; the reset at key then finds nothing to do.
+    Q_INVOKABLE void resetWhileHidden();
     Q_INVOKABLE void fullScreenChanged();
 
     // --- the menu ---
@@ -199,6 +202,7 @@ signals:
     void recordsChanged();
 
 private:
+    void reset(bool animated);
     void observeNotifications();
     // Row tops and heights from the grid, and every cell's frame into the proxy.
     void layoutGrid();

@@ -483,8 +483,13 @@ void LauncherScreenTest::pinnedHeaderFollowsTheScrollOffset()
              QStringLiteral("Pinned"));
     screen.trackScrollOffset(400);
     QCOMPARE(f.model->showingCategoryHeaderIndex(), std::optional<int>(1));
+    // One announcement per scroll step at most, none while the pinned header stays.
+    QSignalSpy announced(f.model.get(), &LauncherViewObject::showingCategoryHeaderIndexChanged);
+    screen.trackScrollOffset(420);
+    QCOMPARE(announced.size(), 0);
     screen.trackScrollOffset(1000); // Tools and Hidden are unregistered: skipped
     QCOMPARE(f.model->showingCategoryHeaderIndex(), std::optional<int>(4));
+    QCOMPARE(announced.size(), 1);
 
     f.model->setSearchText(QStringLiteral("g"));
     QVERIFY(screen.pinnedHeader().isEmpty());

@@ -394,18 +394,21 @@ void LauncherScreen::registerHeader(const QString &categoryUUID, double x, doubl
 
 void LauncherScreen::trackScrollOffset(double offset)
 {
-    m_viewObject->setShowingCategoryHeaderIndex(std::nullopt);
-    if (!m_savedProxy)
-        return;
-    const double top = offset - 1;
-    const auto &sorted = m_viewObject->sortedCategories();
-    for (int i = 0; i < sorted.size(); ++i) {
-        const double y = m_savedProxy->getPosition(headerScrollId(sorted[i]->categoryUUID()));
-        if ((y != 0 || i == 0) && y < top)
-            m_viewObject->setShowingCategoryHeaderIndex(i);
-        else if (y > top)
-            break;
+    // Worked out first and set once: with dozens of categories, setting every step of the
+    // walk would announce a pinned header per category on each scroll step.
+    std::optional<int> showing;
+    if (m_savedProxy) {
+        const double top = offset - 1;
+        const auto &sorted = m_viewObject->sortedCategories();
+        for (int i = 0; i < sorted.size(); ++i) {
+            const double y = m_savedProxy->getPosition(headerScrollId(sorted[i]->categoryUUID()));
+            if ((y != 0 || i == 0) && y < top)
+                showing = i;
+            else if (y > top)
+                break;
+        }
     }
+    m_viewObject->setShowingCategoryHeaderIndex(showing);
 }
 
 void LauncherScreen::scrollToTop(bool animated)

@@ -16,7 +16,7 @@ packages=(
   libplist-dev libglib2.0-dev libglib2.0-bin
   libboost-dev libbenchmark-dev
   wordnet-dev wordnet-base
-  libx11-dev libxcb1-dev libxcb-keysyms1-dev
+  libx11-dev libxcb1-dev libxcb-keysyms1-dev libxcb-shm0-dev libxcb-xtest0-dev
   xvfb xauth xdotool x11-utils imagemagick xcompmgr xdg-utils dbus-daemon
   fonts-material-design-icons-iconfont
   clang libclang-rt-14-dev

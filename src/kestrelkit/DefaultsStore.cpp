@@ -229,19 +229,24 @@ QStringList DefaultsStore::keys() const
 
 bool DefaultsStore::setData(const QString &key, const QByteArray &bytes)
 {
-    QMutexLocker lock(&d->mutex);
-    return d->write([&](QJsonObject &entries) {
-        entries.insert(key,
-                       QJsonObject{{QLatin1String(kData), QString::fromLatin1(bytes.toBase64())}});
-    });
+    return setEntry(key,
+                    QJsonObject{{QLatin1String(kData), QString::fromLatin1(bytes.toBase64())}});
 }
 
 bool DefaultsStore::setPlainValue(const QString &key, const QJsonValue &value)
 {
+    return setEntry(key, QJsonObject{{QLatin1String(kValue), value}});
+}
+
+bool DefaultsStore::setEntry(const QString &key, const QJsonObject &entry)
+{
     QMutexLocker lock(&d->mutex);
-    return d->write([&](QJsonObject &entries) {
-        entries.insert(key, QJsonObject{{QLatin1String(kValue), value}});
-    });
+    // Settings are stored again and again with the value they already have (every show
+    // stores a few): such a write would only cost a lock, a rewrite and two fsyncs.
+    d->refresh();
+    if (d->entries.value(key) == entry)
+        return true;
+    return d->write([&](QJsonObject &entries) { entries.insert(key, entry); });
 }
 
 bool DefaultsStore::remove(const QString &key)

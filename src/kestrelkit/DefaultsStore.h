@@ -41,6 +41,8 @@ public:
     [[nodiscard]] const QString &filePath() const;
 
 private:
+    bool setEntry(const QString &key, const QJsonObject &entry);
+
     struct Impl;
     std::unique_ptr<Impl> d;
 };

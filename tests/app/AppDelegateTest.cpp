@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -306,6 +307,20 @@ private slots:
         m_delegate->window()->setFrame(QRect(0, 0, 720, 600));
         QTRY_COMPARE(m_settings->windowWidth(), 720.0);
         QCOMPARE(m_settings->windowHeight(), 600.0);
+    }
+
+    // Dragging an edge resizes in many steps; the size is written once, when it ends.
+    void windowSizeIsStoredOnceAResizeEnds()
+    {
+        start(true);
+        QSignalSpy widths(m_settings.get(), &PublicSettings::windowWidthChanged);
+        for (int width = 700; width <= 760; width += 10) {
+            m_delegate->window()->setFrame(QRect(0, 0, width, 600));
+            QTest::qWait(20);
+        }
+        QTRY_COMPARE(m_settings->windowWidth(), 760.0);
+        QTest::qWait(400);
+        QCOMPARE(widths.size(), 1);
     }
 
     void trayFollowsShowMenubarIcon()

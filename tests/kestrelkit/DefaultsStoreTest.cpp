@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QThread>
 
+#include <sys/stat.h>
+
 #include <thread>
 #include <vector>
 
@@ -24,6 +26,35 @@ private slots:
         QVERIFY(!store.plainValue("a"));
         QCOMPARE(store.plainValue("b"), std::optional<QJsonValue>(true));
         QVERIFY(!store.data("b"));
+    }
+
+    // Storing the value an entry already has leaves the file alone (no rewrite, no fsync);
+    // a different value, or one another process changed meanwhile, is written.
+    void unchangedValuesAreNotRewritten()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("defaults.json");
+        DefaultsStore store(path);
+        DefaultsStore other(path);
+        QVERIFY(store.setData("a", "1"));
+        QVERIFY(store.setPlainValue("b", 2));
+        // A rewrite replaces the file atomically: a new inode.
+        const auto inode = [&] {
+            struct stat info {};
+            ::stat(QFile::encodeName(path).constData(), &info);
+            return info.st_ino;
+        };
+        const auto written = inode();
+
+        QVERIFY(store.setData("a", "1"));
+        QVERIFY(store.setPlainValue("b", 2));
+        QCOMPARE(inode(), written);
+
+        QVERIFY(store.setPlainValue("b", 3));
+        QVERIFY(inode() != written);
+        QVERIFY(other.setPlainValue("b", 4));
+        QVERIFY(store.setPlainValue("b", 3));
+        QCOMPARE(other.plainValue("b"), std::optional<QJsonValue>(3));
     }
 
     void missingFileReadsEmptyAndCreatesNothing()

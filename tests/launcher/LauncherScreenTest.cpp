@@ -82,6 +82,7 @@ private slots:
     void arrowsNeedTheScrollProxy();
     void presentationResetOnViewTypeChange();
     void keyWindowResetClearsEverything();
+    void resetsBuildTheGridOnce();
     void headerRuleStepsOffAHeader();
     void appActions_data();
     void appActions();
@@ -274,6 +275,37 @@ void LauncherScreenTest::keyWindowResetClearsEverything()
     QCOMPARE(f.model->highlightItemX(), 0);
 }
 
+// A show after a search must not paint the stale grid and then each step of the reset:
+// one build, and none at all when the grid is already what the reset gives.
+void LauncherScreenTest::resetsBuildTheGridOnce()
+{
+    LauncherFixture f;
+    Library lib(f);
+    LauncherScreen screen(*f.model);
+    f.model->setZoomMode(true);
+    f.model->setSearchText(QStringLiteral("g"));
+    f.model->setShowHiddenGroup(true);
+    f.model->setFocusedCategory(lib.games);
+    QSignalSpy grids(f.model.get(), &LauncherViewObject::virtualGridChanged);
+
+    screen.keyWindowReset();
+    QCOMPARE(grids.size(), 1);
+    QVERIFY(!f.model->gridIsSearch());
+    const int rows = f.model->rowCount();
+
+    screen.keyWindowReset();
+    screen.presentationReset();
+    QCOMPARE(grids.size(), 1);
+    QCOMPARE(f.model->rowCount(), rows);
+
+    // A real change inside a reset is still announced.
+    f.model->setFocusedCategory(lib.games);
+    grids.clear();
+    screen.presentationReset();
+    QCOMPARE(grids.size(), 1);
+    QCOMPARE(f.model->focusedCategory(), nullptr);
+}
+
 void LauncherScreenTest::headerRuleStepsOffAHeader()
 {
     LauncherFixture f;
@@ -450,8 +482,13 @@ void LauncherScreenTest::pinnedHeaderFollowsTheScrollOffset()
              QStringLiteral("Pinned"));
     screen.trackScrollOffset(400);
     QCOMPARE(f.model->showingCategoryHeaderIndex(), std::optional<int>(1));
+    // One announcement per scroll step at most, none while the pinned header stays.
+    QSignalSpy announced(f.model.get(), &LauncherViewObject::showingCategoryHeaderIndexChanged);
+    screen.trackScrollOffset(420);
+    QCOMPARE(announced.size(), 0);
     screen.trackScrollOffset(1000); // Tools and Hidden are unregistered: skipped
     QCOMPARE(f.model->showingCategoryHeaderIndex(), std::optional<int>(4));
+    QCOMPARE(announced.size(), 1);
 
     f.model->setSearchText(QStringLiteral("g"));
     QVERIFY(screen.pinnedHeader().isEmpty());

@@ -2,6 +2,11 @@
 
 #include "LauncherFixture.h"
 
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QThread>
+#include <QThreadPool>
+
 #include <limits>
 
 using namespace velmora;
@@ -62,6 +67,8 @@ private slots:
     void showHiddenGroupPullsTheHighlightBack();
     void viewTypeIsAPlainStringInTheDefaults();
     void searchCards();
+    void definitionsAreLookedUpOffTheGuiThread();
+    void storedLibraryIsShownBeforeDiscovery();
     void statusIsPublishedAndPrinted();
 };
 
@@ -223,6 +230,82 @@ void LauncherViewObjectTest::searchCards()
     f.model->setSearchText(QString());
     QCOMPARE(f.model->calculatorResult(), QString());
     QCOMPARE(f.model->dictionaryDefinition(), QString());
+}
+
+// The dictionary is slow for a keystroke: it answers from a worker, and an answer for a
+// text that was typed over never reaches the screen.
+void LauncherViewObjectTest::definitionsAreLookedUpOffTheGuiThread()
+{
+    LauncherFixture f;
+    QSemaphore slowStarted;
+    QSemaphore slowMayAnswer;
+    std::atomic<bool> onGuiThread = false;
+    QThread *gui = QThread::currentThread();
+    f.model->setDefinitionLookup([&](const QString &term) -> std::optional<QString> {
+        onGuiThread = onGuiThread || QThread::currentThread() == gui;
+        if (term == QLatin1String("slow")) {
+            slowStarted.release();
+            slowMayAnswer.acquire();
+            return QStringLiteral("stale");
+        }
+        return QStringLiteral("meaning of ") + term;
+    });
+    QSignalSpy changed(f.model.get(), &LauncherViewObject::dictionaryDefinitionChanged);
+
+    f.model->setSearchText(QStringLiteral("slow"));
+    QCOMPARE(f.model->dictionaryDefinition(), QString()); // not waited for
+    QVERIFY(slowStarted.tryAcquire(1, 5000));
+    f.model->setSearchText(QStringLiteral("word"));
+    QTRY_COMPARE(f.model->dictionaryDefinition(), QStringLiteral("meaning of word"));
+    slowMayAnswer.release();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    QCOMPARE(f.model->dictionaryDefinition(), QStringLiteral("meaning of word"));
+    QVERIFY(!onGuiThread);
+
+    // Leaving the search clears the card at once.
+    f.model->setSearchText(QString());
+    QCOMPARE(f.model->dictionaryDefinition(), QString());
+    QCOMPARE(changed.size(), 2);
+}
+
+// A cold start draws the stored library at once; discovery's first list, when it finds the
+// same applications, changes nothing on screen, and when it differs, replaces it.
+void LauncherViewObjectTest::storedLibraryIsShownBeforeDiscovery()
+{
+    LauncherFixture f;
+    Category *tools = f.category(QStringLiteral("Tools"), 1);
+    Category *games = f.category(QStringLiteral("Games"), 2);
+    AppRecord *zed = f.app(QStringLiteral("Zed"), tools);
+    AppRecord *alpha = f.app(QStringLiteral("alpha"), tools);
+    AppRecord *chess = f.app(QStringLiteral("Chess"), games);
+    QVERIFY(f.context().save());
+    QVERIFY(f.model->launcherContent().isEmpty());
+
+    f.model->showStoredLibrary();
+    QCOMPARE(f.titlesOf(f.model->sortedCategories()),
+             (QStringList{QStringLiteral("Tools"), QStringLiteral("Games")}));
+    QCOMPARE(f.model->appsOf(tools), (QList<AppRecord *>{alpha, zed}));
+    QCOMPARE(f.model->appsOf(games), (QList<AppRecord *>{chess}));
+    QVERIFY(f.model->rowCount() > 0);
+
+    QSignalSpy grids(f.model.get(), &LauncherViewObject::virtualGridChanged);
+    const auto asFound = [](const AppRecord *record) {
+        return item(record->displayName(), record->bundleID(), record->path());
+    };
+    QSignalSpy synchronized(f.model.get(), &LauncherViewObject::synchronizationFinished);
+    f.model->discoverServiceDidUpdate({asFound(alpha), asFound(chess), asFound(zed)});
+    QVERIFY(synchronized.wait(5000));
+    QCOMPARE(grids.size(), 0);
+    f.settle();
+    QCOMPARE(f.model->appsOf(tools), (QList<AppRecord *>{alpha, zed}));
+
+    // Uninstalled since: the next list drops it.
+    f.model->discoverServiceDidUpdate({asFound(alpha), asFound(chess)});
+    f.model->applyPendingResults();
+    f.settle();
+    QCOMPARE(f.model->appsOf(tools), (QList<AppRecord *>{alpha}));
+    QVERIFY(grids.size() > 0);
 }
 
 void LauncherViewObjectTest::statusIsPublishedAndPrinted()

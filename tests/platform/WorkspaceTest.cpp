@@ -1,10 +1,19 @@
 #include "velmora/platform/Workspace.h"
 
+#include "velmora/platform/IconFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
 
 using namespace velmora;
 
@@ -211,6 +220,89 @@ private slots:
         QString error;
         QCOMPARE(Workspace::resolveAlias(dangling, &error), std::nullopt);
         QVERIFY2(error.contains(QStringLiteral("gone.desktop")), qPrintable(error));
+    }
+
+    // Icon= (or the entry itself) naming a FIFO, a directory or a device: the icon falls
+    // back at once instead of hanging the icon loader on open().
+    void iconsOpenOnlyRegularFiles_data()
+    {
+        QTest::addColumn<QString>("entryName");
+        QTest::addColumn<QString>("iconName");
+        QTest::addColumn<bool>("entryIsFifo");
+        QTest::newRow("Icon= names a FIFO") << "fifo-icon.desktop"
+                                            << "fifo.png" << false;
+        QTest::newRow("the entry is a FIFO") << "fifo-entry.desktop"
+                                             << "" << true;
+        QTest::newRow("Icon= names a directory") << "dir-icon.desktop"
+                                                 << "folder.png" << false;
+        QTest::newRow("Icon= names a device") << "dev-icon.desktop"
+                                              << "/dev/zero" << false;
+    }
+
+    void iconsOpenOnlyRegularFiles()
+    {
+        QFETCH(QString, entryName);
+        QFETCH(QString, iconName);
+        QFETCH(bool, entryIsFifo);
+        const QString entry = file(entryName);
+        QString fifo;
+        if (entryIsFifo) {
+            fifo = entry;
+        } else {
+            QString icon = iconName.startsWith(QLatin1Char('/')) ? iconName : file(iconName);
+            if (iconName.startsWith(QLatin1String("fifo")))
+                fifo = icon;
+            else if (!iconName.startsWith(QLatin1Char('/')))
+                QVERIFY(QDir().mkpath(icon));
+            writeText(entry, desktopEntry("true", icon.toUtf8()));
+        }
+        if (!fifo.isEmpty())
+            QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
+        const QImage fallback = m_workspace.loadIcon(file(QStringLiteral("none.desktop")), 64);
+        std::future<QImage> icon =
+            std::async(std::launch::async, [&] { return m_workspace.loadIcon(entry, 64); });
+        if (icon.wait_for(std::chrono::seconds(3)) != std::future_status::ready) {
+            // Let the stuck reader go (a writer that closes at once), then fail.
+            const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY);
+            if (fd >= 0)
+                ::close(fd);
+            icon.wait();
+            QFAIL("loading the icon waited on a FIFO");
+        }
+        QCOMPARE(icon.get(), fallback);
+    }
+
+    void readsAreBounded_data()
+    {
+        QTest::addColumn<qint64>("fileSize");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("empty") << qint64(0) << true;
+        QTest::newRow("at the bound") << qint64(1000) << true;
+        QTest::newRow("one byte over") << qint64(1001) << false;
+    }
+
+    void readsAreBounded()
+    {
+        QFETCH(qint64, fileSize);
+        QFETCH(bool, read);
+        const QString path = file(QStringLiteral("bounded-%1").arg(fileSize));
+        writeText(path, QByteArray(fileSize, 'x'));
+        const std::optional<QByteArray> bytes = IconFile::read(path, 1000);
+        QCOMPARE(bytes.has_value(), read);
+        if (read)
+            QCOMPARE(bytes->size(), fileSize);
+    }
+
+    void largeImagesAreDecodedAtTheDrawnSize()
+    {
+        const QString png = file(QStringLiteral("large.png"));
+        QVERIFY(solid(512, Qt::magenta).save(png));
+        const QImage icon = Workspace::imageFromFile(png, 48);
+        QCOMPARE(icon.size(), QSize(48, 48));
+        QCOMPARE(icon.pixelColor(24, 24), QColor(Qt::magenta));
+        // A small image is not blown up: the tile scales it when drawing.
+        QCOMPARE(Workspace::imageFromFile(png, 1024).size(), QSize(512, 512));
     }
 
     void multiSizeFilesGiveOneFittingImage()

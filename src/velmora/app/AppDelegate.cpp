@@ -167,15 +167,18 @@ void AppDelegate::createLauncherWindow()
 
 void AppDelegate::storeWindowSize()
 {
-    // One write per turn of the event loop, however many steps a resize takes.
-    if (m_sizeStorePending)
-        return;
-    m_sizeStorePending = true;
-    QTimer::singleShot(0, this, [this] {
-        m_sizeStorePending = false;
-        m_settings.setWindowWidth(m_window->width());
-        m_settings.setWindowHeight(m_window->height());
-    });
+    // Once the resize has ended (the size still for a moment), not at every step of it:
+    // each write is a file rewrite on the GUI thread.
+    if (!m_sizeStoreTimer) {
+        m_sizeStoreTimer = new QTimer(this);
+        m_sizeStoreTimer->setSingleShot(true);
+        m_sizeStoreTimer->setInterval(kSizeStoreDelayMs);
+        connect(m_sizeStoreTimer, &QTimer::timeout, this, [this] {
+            m_settings.setWindowWidth(m_window->width());
+            m_settings.setWindowHeight(m_window->height());
+        });
+    }
+    m_sizeStoreTimer->start();
 }
 
 void AppDelegate::createSettingsWindow()

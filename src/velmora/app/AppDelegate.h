@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -98,7 +99,8 @@ private:
     TrayIcon *m_statusBarItem = nullptr;
     std::unique_ptr<HotKey> m_hotKey;
     bool m_launcherKeyAtPress = false;
-    bool m_sizeStorePending = false;
+    static constexpr int kSizeStoreDelayMs = 300;
+    QTimer *m_sizeStoreTimer = nullptr;
     QString m_hotKeyStatus;
 };
 

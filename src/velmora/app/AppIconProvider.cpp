@@ -1,7 +1,6 @@
 #include "velmora/app/AppIconProvider.h"
 
 #include "velmora/library/AppRecord.h"
-#include "velmora/library/AppWorkspace.h"
 
 #include <QRunnable>
 #include <QUrl>
@@ -12,20 +11,17 @@ namespace {
 
 class IconResponse final : public QQuickImageResponse, public QRunnable {
 public:
-    IconResponse(QString path, QSize requested)
-        : m_path(std::move(path))
-        , m_requested(requested)
+    IconResponse(IconCache &cache, QString path, int size)
+        : m_cache(cache)
+        , m_path(std::move(path))
+        , m_size(size)
     {
         setAutoDelete(false);
     }
 
     void run() override
     {
-        AppWorkspace *workspace = AppWorkspace::current();
-        QImage image = workspace ? workspace->loadIcon(m_path, AppRecord::kIconSize) : QImage();
-        if (!image.isNull() && m_requested.isValid() && !m_requested.isEmpty())
-            image = image.scaled(m_requested, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        m_image = std::move(image);
+        m_image = m_cache.icon(m_path, m_size);
         emit finished();
     }
 
@@ -35,16 +31,31 @@ public:
     }
 
 private:
+    IconCache &m_cache;
     QString m_path;
-    QSize m_requested;
+    int m_size;
     QImage m_image;
 };
+
+// Enough for every icon on a large screen at 2x; older ones are decoded again from the
+// small PNGs on disk.
+constexpr qint64 kMemoryBudget = 16 * 1024 * 1024;
+
+// Sizes are rounded up to a step so that small layout changes reuse decoded icons.
+int iconSize(QSize requested)
+{
+    const int wanted = requested.isValid() && !requested.isEmpty()
+                           ? std::max(requested.width(), requested.height())
+                           : AppRecord::kIconSize;
+    return std::clamp((wanted + 7) / 8 * 8, 16, 512);
+}
 
 } // namespace
 
 AppIconProvider::AppIconProvider()
+    : m_cache(IconCache::defaultFolder(), kMemoryBudget)
 {
-    m_pool.setMaxThreadCount(1);
+    m_pool.setMaxThreadCount(3);
 }
 
 AppIconProvider::~AppIconProvider()
@@ -56,7 +67,8 @@ AppIconProvider::~AppIconProvider()
 QQuickImageResponse *AppIconProvider::requestImageResponse(const QString &id,
                                                            const QSize &requestedSize)
 {
-    auto *response = new IconResponse(QUrl::fromPercentEncoding(id.toUtf8()), requestedSize);
+    auto *response =
+        new IconResponse(m_cache, QUrl::fromPercentEncoding(id.toUtf8()), iconSize(requestedSize));
     m_pool.start(response);
     return response;
 }

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "velmora/platform/IconCache.h"
+
 #include <QQuickAsyncImageProvider>
 #include <QThreadPool>
 
 namespace velmora {
 
-// Serves "image://appicon/<path>" to the tiles: the workspace's 128-pixel icon, loaded on
-// a worker thread so the main thread never waits for a disk read or an SVG render. One
-// worker: the icon theme's lookup caches are not made for concurrent use.
+// Serves "image://appicon/<path>" to the tiles: the icon decoded at the size the tile asks
+// for (its drawn size times the device pixel ratio), on worker threads so the main thread
+// never waits for a disk read or an SVG render. More than one worker: an icon on a slow
+// disk holds up only its own request.
 class AppIconProvider final : public QQuickAsyncImageProvider {
 public:
     AppIconProvider();
@@ -17,6 +20,7 @@ public:
                                               const QSize &requestedSize) override;
 
 private:
+    IconCache m_cache;
     QThreadPool m_pool;
 };
 

@@ -12,6 +12,7 @@
 #include "velmora/app/VelmoraWindow.h"
 #include "velmora/app/WindowContent.h"
 #include "velmora/discovery/AppDiscoverService.h"
+#include "velmora/discovery/LaunchpadDatabase.h"
 #include "velmora/launcher/LauncherScreen.h"
 #include "velmora/launcher/LauncherViewObject.h"
 #include "velmora/library/AppRecord.h"
@@ -20,6 +21,7 @@
 #include "velmora/platform/HotKey.h"
 #include "velmora/platform/SingleInstance.h"
 #include "velmora/platform/Updater.h"
+#include "velmora/platform/Workspace.h"
 
 #include "kestrelkit/Analytics.h"
 #include "kestrelkit/BundleInfo.h"
@@ -32,6 +34,7 @@
 #include <QIcon>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QThreadPool>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Velmora_SettingsPlugin)
@@ -107,11 +110,14 @@ int runGui(int &argc, char **argv, const GuiRequest &request, const GuiTuning &t
     // locked or out of space is waited for, with the reason on screen.
     if (!openSharedStoreOrWait())
         return 1;
-    // The icon theme is settled here, on the main thread, before the icon worker uses it.
-    if (AppWorkspace *workspace = AppWorkspace::current())
-        (void)workspace->loadIcon(QString(), AppRecord::kIconSize);
+    // The icon theme is settled here, on the main thread, before the icon workers use it.
+    (void)Workspace::iconThemeName();
+    // The launcher-folder import reads GSettings and may scan every installed entry: done
+    // on a worker now, so the first synchronisation finds it built instead of waiting.
+    QThreadPool::globalInstance()->start([] { (void)LaunchpadDatabase::shared(); });
 
     LauncherViewObject viewObject(LauncherEnvironment::shared());
+    viewObject.showStoredLibrary();
     viewObject.setAnalyticsSignal([](const QString &name, const QVariantMap &parameters) {
         kestrelkit::Analytics::shared().signalFromMap(name, parameters);
     });

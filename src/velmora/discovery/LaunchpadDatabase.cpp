@@ -354,7 +354,13 @@ LaunchpadDatabase &LaunchpadDatabase::shared()
                                 : env.xdgDataDirs;
                 for (GnomeAppFolder &folder : *folders)
                     folder.name = GnomeAppFolders::displayName(folder, dataDirs);
-                instance = fromGnomeFolders(*folders, installedDesktopApps(env));
+                // Scanning every installed entry (a few hundred ms at thousands of them)
+                // serves only folders that gather applications by category.
+                const bool byCategory =
+                    std::any_of(folders->cbegin(), folders->cend(),
+                                [](const GnomeAppFolder &f) { return !f.categories.isEmpty(); });
+                instance = fromGnomeFolders(*folders, byCategory ? installedDesktopApps(env)
+                                                                 : QList<InstalledDesktopApp>{});
                 logger().info(
                     QStringLiteral("Imported %1 GNOME app folders.").arg(folders->size()));
                 return;

@@ -408,24 +408,27 @@ void LauncherScreen::registerHeader(const QString &categoryUUID, double x, doubl
 
 void LauncherScreen::trackScrollOffset(double offset)
 {
-    m_viewObject->setShowingCategoryHeaderIndex(std::nullopt);
-    if (!m_savedProxy)
-        return;
-    const double top = offset - 1;
-    const auto &sorted = m_viewObject->sortedCategories();
-    for (int i = 0; i < sorted.size(); ++i) {
-        const double y = m_savedProxy->getPosition(headerScrollId(sorted[i]->categoryUUID()));
-        if ((y != 0 || i == 0) && y < top)
-            m_viewObject->setShowingCategoryHeaderIndex(i);
-        else if (y > top)
-            break;
+    // Worked out first and set once: with dozens of categories, setting every step of the
+    // walk would announce a pinned header per category on each scroll step.
+    std::optional<int> showing;
+    if (m_savedProxy) {
+        const double top = offset - 1;
+        const auto &sorted = m_viewObject->sortedCategories();
+        for (int i = 0; i < sorted.size(); ++i) {
+            const double y = m_savedProxy->getPosition(headerScrollId(sorted[i]->categoryUUID()));
+            if ((y != 0 || i == 0) && y < top)
+                showing = i;
+            else if (y > top)
+                break;
+        }
     }
+    m_viewObject->setShowingCategoryHeaderIndex(showing);
 }
 
-void LauncherScreen::scrollToTop()
+void LauncherScreen::scrollToTop(bool animated)
 {
     if (m_savedProxy && m_savedProxy->scrollView())
-        m_savedProxy->scrollTo(Alignment::top, true);
+        m_savedProxy->scrollTo(Alignment::top, animated);
 }
 
 void LauncherScreen::scrollToHiddenHeader()
@@ -468,18 +471,31 @@ void LauncherScreen::widthChanged(double width)
 
 void LauncherScreen::presentationReset()
 {
+    m_viewObject->beginGridBatch();
     m_viewObject->setHighlightItemY(0);
     m_viewObject->setHighlightItemX(0);
     m_viewObject->setShowingCategoryHeaderIndex(0);
     setShowCommandKeyTips(false);
     m_viewObject->setFocusedCategory(nullptr);
     setCategoryListPresented(false);
+    m_viewObject->endGridBatch();
     scrollToTop();
 }
 
 void LauncherScreen::keyWindowReset()
 {
+    reset(true);
+}
+
+void LauncherScreen::resetWhileHidden()
+{
+    reset(false);
+}
+
+void LauncherScreen::reset(bool animated)
+{
     m_viewObject->applyPendingResults();
+    m_viewObject->beginGridBatch();
     emit focusSearchField();
     m_viewObject->setZoomMode(false);
     m_viewObject->setSearchText(std::exchange(m_presetSearch, QString()));
@@ -490,6 +506,7 @@ void LauncherScreen::keyWindowReset()
     setShowCommandKeyTips(false);
     m_viewObject->setFocusedCategory(nullptr);
     setCategoryListPresented(false);
+    m_viewObject->endGridBatch();
     m_viewObject->setShowingCategoryHeaderIndex(0);
     if (m_hooks.discovery) {
         const auto status =
@@ -497,7 +514,7 @@ void LauncherScreen::keyWindowReset()
         if (status && m_hooks.discovery->delegate())
             m_hooks.discovery->delegate()->discoverServiceDidUpdateStatus(*status);
     }
-    scrollToTop();
+    scrollToTop(animated);
 }
 
 void LauncherScreen::fullScreenChanged()

@@ -131,7 +131,7 @@ public:
                                     double height);
     // The grid's vertical offset changed: track the pinned header.
     Q_INVOKABLE void trackScrollOffset(double offset);
-    Q_INVOKABLE void scrollToTop();
+    Q_INVOKABLE void scrollToTop(bool animated = true);
 
     // --- reactions ---
     Q_INVOKABLE void gridShown();
@@ -142,6 +142,9 @@ public:
     Q_INVOKABLE void keyWindowReset();
     // The next key-window reset starts a search for `text` instead of clearing the field.
     void presetSearch(const QString &text) { m_presetSearch = text; }
+    // The same reset when the window hides, without animation, so that the first frame of
+    // the next show is already the reset one; the reset at key then finds nothing to do.
+    Q_INVOKABLE void resetWhileHidden();
     Q_INVOKABLE void fullScreenChanged();
 
     // --- the menu ---
@@ -206,6 +209,7 @@ signals:
     void recordsChanged();
 
 private:
+    void reset(bool animated);
     void observeNotifications();
     // Row tops and heights from the grid, and every cell's frame into the proxy.
     void layoutGrid();

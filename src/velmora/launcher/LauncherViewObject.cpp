@@ -11,8 +11,12 @@
 #include "velmora/library/ModelContext.h"
 #include "velmora/ranking/AccessRank.h"
 
+#include <QCollator>
+#include <QCoreApplication>
 #include <QFutureWatcher>
 #include <QHash>
+#include <QPointer>
+#include <QThreadPool>
 #include <QTextBoundaryFinder>
 #include <QTextStream>
 
@@ -161,8 +165,29 @@ void LauncherViewObject::whenFinished(const QFuture<void> &future, std::function
 
 // ---- published fields and their change handlers ----
 
+namespace {
+
+bool sameContent(const LauncherContent &a, const LauncherContent &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a.at(i).category != b.at(i).category || a.at(i).apps != b.at(i).apps)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void LauncherViewObject::setLauncherContent(LauncherContent content)
 {
+    // Discovery's first list usually confirms the stored library shown at start: nothing
+    // to redraw then.
+    const bool confirmsStored = m_showingStoredLibrary;
+    m_showingStoredLibrary = false;
+    if (confirmsStored && sameContent(content, m_launcherContent))
+        return;
     m_launcherContent = std::move(content);
     m_searchIndexValid = false;
     emit launcherContentChanged();
@@ -224,8 +249,10 @@ void LauncherViewObject::setSearchText(const QString &text)
 {
     const bool changed = text != m_searchText;
     m_searchText = text;
-    if (changed)
+    if (changed) {
         emit searchTextChanged();
+        requestDefinition();
+    }
     // Storing the results rebuilds the grid for the new text as well, so the grid is
     // fresh right away without a second build.
     updateSearchResults();
@@ -359,6 +386,37 @@ void LauncherViewObject::discoverServiceDidUpdate(const MDSearchItemList &items)
         m_spotlightResults = items;
         startSynchronizationTasks();
     }
+}
+
+void LauncherViewObject::showStoredLibrary()
+{
+    if (!m_spotlightResults.isEmpty() || !m_launcherContent.isEmpty())
+        return;
+    QList<AppRecord *> records = m_store->allAppRecords();
+    // Discovery's order, so that its first list finds everything in place.
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(records.begin(), records.end(), [&](const AppRecord *a, const AppRecord *b) {
+        return collator.compare(a->displayName(), b->displayName()) < 0;
+    });
+    LauncherContent content;
+    std::unordered_map<Category *, qsizetype, CategoryHash, CategoryEqual> sectionOf;
+    std::map<QString, RankState> ranks;
+    for (AppRecord *record : std::as_const(records)) {
+        ranks.insert_or_assign(record->path(), record->rankState());
+        if (!record->category())
+            continue;
+        auto [it, inserted] = sectionOf.try_emplace(record->category(), content.size());
+        if (inserted)
+            content.append(LauncherSection{record->category(), {}});
+        content[it->second].apps.append(record);
+    }
+    if (content.isEmpty())
+        return;
+    m_logger.info(QStringLiteral("Showing the stored library until discovery reports"));
+    setLauncherContent(std::move(content));
+    m_showingStoredLibrary = true;
+    (void)m_accessRank->replaceItems(std::move(ranks));
 }
 
 void LauncherViewObject::applyPendingResults()
@@ -775,10 +833,46 @@ QString LauncherViewObject::calculatorResult() const
 
 QString LauncherViewObject::dictionaryDefinition() const
 {
+    return m_dictionaryDefinition;
+}
+
+void LauncherViewObject::setDefinitionLookup(DefinitionLookup lookup)
+{
+    m_definitionLookup = std::move(lookup);
+}
+
+// A WordNet lookup takes milliseconds, too long for a keystroke's frame: it runs on a
+// worker and its answer counts only if no newer text was typed meanwhile.
+void LauncherViewObject::requestDefinition()
+{
+    const quint64 request = ++m_definitionRequest;
+    m_latestDefinitionRequest->store(request);
+    if (!m_dictionaryDefinition.isEmpty()) {
+        m_dictionaryDefinition.clear();
+        emit dictionaryDefinitionChanged();
+    }
     if (!isSearching())
-        return {};
-    const auto card = makeDictionaryCard(m_searchText);
-    return card ? card->definition : QString();
+        return;
+    QThreadPool::globalInstance()->start([guard = QPointer<LauncherViewObject>(this), request,
+                                          text = m_searchText, lookup = m_definitionLookup,
+                                          latest = m_latestDefinitionRequest] {
+        // Typed over while it waited for a worker: nobody wants this answer.
+        if (latest->load() != request)
+            return;
+        const auto card = makeDictionaryCard(text, lookup);
+        QString definition = card ? card->definition : QString();
+        // Delivered on the main thread, where the view object lives and dies.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [guard, request, definition = std::move(definition)] {
+                if (!guard || request != guard->m_definitionRequest ||
+                    definition == guard->m_dictionaryDefinition)
+                    return;
+                guard->m_dictionaryDefinition = definition;
+                emit guard->dictionaryDefinitionChanged();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 } // namespace velmora

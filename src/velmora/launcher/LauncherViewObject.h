@@ -7,6 +7,7 @@
 #include "velmora/launcher/GridElement.h"
 #include "velmora/launcher/LauncherViewType.h"
 #include "velmora/launcher/SearchFields.h"
+#include "velmora/launcher/SearchCards.h"
 #include "velmora/library/ReservedType.h"
 #include "velmora/ranking/AccessRankDelegate.h"
 
@@ -22,7 +23,9 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -106,7 +109,9 @@ class LauncherViewObject final : public QObject,
     // The search cards for the current search text; empty when the card shows nothing.
     Q_PROPERTY(QString searchCardInput READ searchCardInputText NOTIFY searchTextChanged)
     Q_PROPERTY(QString calculatorResult READ calculatorResult NOTIFY searchTextChanged)
-    Q_PROPERTY(QString dictionaryDefinition READ dictionaryDefinition NOTIFY searchTextChanged)
+    // Looked up off the GUI thread: empty until the answer for the current text arrives.
+    Q_PROPERTY(
+        QString dictionaryDefinition READ dictionaryDefinition NOTIFY dictionaryDefinitionChanged)
 
 public:
     // The analytics client's entry point: a signal name and its parameters.
@@ -135,6 +140,10 @@ public:
     [[nodiscard]] bool updating() const { return m_updating; }
 
     [[nodiscard]] const LauncherContent &launcherContent() const { return m_launcherContent; }
+    // Publishes the library as stored, before discovery's first list, so that a cold start
+    // shows the applications at once; that list then replaces it (or, when it finds the
+    // same, leaves the screen alone). Nothing once content was published.
+    void showStoredLibrary();
     void setLauncherContent(LauncherContent content);
     // The applications of `category` in the content (by category equality); empty if absent.
     [[nodiscard]] QList<AppRecord *> appsOf(const Category *category) const;
@@ -218,6 +227,11 @@ public:
     [[nodiscard]] VirtualGrid makeSearchGrid();
     // Stores a freshly built grid in virtualGrid.
     Q_INVOKABLE void rebuildGrid();
+    // Between these, grid builds are held back and done once at the end, announced only
+    // when the grid's cells changed: the screen's resets set several fields that would
+    // each rebuild the grid, and a show must cost one build at most. Nestable.
+    void beginGridBatch();
+    void endGridBatch();
     // ≥ 1; when it differs from oldColumnCount, stores it there and queues resetHighlight().
     [[nodiscard]] int columnCount();
     [[nodiscard]] double gridSpacing() const;
@@ -278,6 +292,8 @@ public:
     [[nodiscard]] QString searchCardInputText() const;
     [[nodiscard]] QString calculatorResult() const;
     [[nodiscard]] QString dictionaryDefinition() const;
+    // Where definitions come from (WordNet by default); called on a worker thread.
+    void setDefinitionLookup(DefinitionLookup lookup);
 
     [[nodiscard]] DataModel &store() const { return *m_store; }
     [[nodiscard]] AccessRank &accessRank() const { return *m_accessRank; }
@@ -288,6 +304,7 @@ signals:
     void viewTypeChanged();
     void zoomModeChanged();
     void searchTextChanged();
+    void dictionaryDefinitionChanged();
     void searchResultsChanged();
     void showHiddenGroupChanged();
     void highlightItemXChanged();
@@ -357,7 +374,17 @@ private:
     bool m_spotlightError = false;
     SpotlightStatus m_spotlightStatus = SpotlightStatus::ready;
 
+    void requestDefinition();
+    DefinitionLookup m_definitionLookup;
+    QString m_dictionaryDefinition;
+    quint64 m_definitionRequest = 0;
+    std::shared_ptr<std::atomic<quint64>> m_latestDefinitionRequest =
+        std::make_shared<std::atomic<quint64>>(0);
+
+    bool m_showingStoredLibrary = false;
     bool m_gridIsSearch = false;
+    int m_gridBatch = 0;
+    bool m_gridBatchDirty = false;
     int m_gridColumnCount = 1;
     std::vector<SearchEntry> m_searchIndex;
     bool m_searchIndexValid = false;

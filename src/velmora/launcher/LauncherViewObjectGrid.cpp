@@ -99,8 +99,55 @@ VirtualGrid LauncherViewObject::makeSearchGrid()
 
 void LauncherViewObject::rebuildGrid()
 {
+    if (m_gridBatch > 0) {
+        m_gridBatchDirty = true;
+        return;
+    }
     const bool searching = isSearching();
     VirtualGrid grid = searching ? makeSearchGrid() : makeCategoryGrid();
+    m_gridIsSearch = searching;
+    setVirtualGrid(std::move(grid));
+}
+
+namespace {
+
+// The same records in the same places: what the screen draws would not change.
+bool sameCells(const VirtualGrid &a, const VirtualGrid &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype row = 0; row < a.size(); ++row) {
+        const GridRow &x = a.at(row);
+        const GridRow &y = b.at(row);
+        if (x.size() != y.size())
+            return false;
+        for (qsizetype column = 0; column < x.size(); ++column) {
+            const GridElement &p = x.at(column);
+            const GridElement &q = y.at(column);
+            if (p.kind() != q.kind() || p.appRecord() != q.appRecord() ||
+                p.category() != q.category())
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void LauncherViewObject::beginGridBatch()
+{
+    ++m_gridBatch;
+}
+
+void LauncherViewObject::endGridBatch()
+{
+    if (m_gridBatch == 0 || --m_gridBatch > 0 || !m_gridBatchDirty)
+        return;
+    m_gridBatchDirty = false;
+    const bool searching = isSearching();
+    VirtualGrid grid = searching ? makeSearchGrid() : makeCategoryGrid();
+    if (searching == m_gridIsSearch && sameCells(grid, m_virtualGrid))
+        return;
     m_gridIsSearch = searching;
     setVirtualGrid(std::move(grid));
 }

@@ -1,11 +1,15 @@
 #include "velmora/platform/Workspace.h"
 
 #include "kestrelkit/DeveloperMessage.h"
+#include "velmora/platform/IconFile.h"
+#include "velmora/platform/IconTheme.h"
+
 #include "kestrelkit/Logger.h"
+
+#include <QBuffer>
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
 #include <QProcess>
@@ -13,6 +17,7 @@
 #include <QStandardPaths>
 
 #include <cstdio>
+#include <mutex>
 #include <cstdlib>
 
 // GIO and Qt both use the word "signals"; keep Qt's macro away from GIO's headers.
@@ -43,9 +48,12 @@ QString fromUtf8(const char *text)
 // missing, but their icon is still wanted.
 QString desktopIconValue(const QString &path)
 {
+    const std::optional<QByteArray> bytes = IconFile::read(path, IconFile::kMaxEntryBytes);
+    if (!bytes)
+        return {};
     GKeyFile *keys = g_key_file_new();
     QString value;
-    if (g_key_file_load_from_file(keys, QFile::encodeName(path).constData(), G_KEY_FILE_NONE,
+    if (g_key_file_load_from_data(keys, bytes->constData(), gsize(bytes->size()), G_KEY_FILE_NONE,
                                   nullptr)) {
         gchar *icon = g_key_file_get_string(keys, G_KEY_FILE_DESKTOP_GROUP,
                                             G_KEY_FILE_DESKTOP_KEY_ICON, nullptr);
@@ -96,71 +104,60 @@ bool themeInstalled(const QString &name)
 }
 
 // Qt often finds no icon theme outside KDE: take the desktop's own setting, then hicolor,
-// with Adwaita behind it.
+// with Adwaita behind it. Once per process, whichever thread asks first.
 void ensureIconTheme()
 {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    QString theme = QIcon::themeName();
-    if (theme.isEmpty() || theme == QLatin1String("hicolor") || !themeInstalled(theme)) {
-        theme = QStringLiteral("hicolor");
-        for (const QString &candidate : {gnomeIconTheme(), kdeIconTheme()}) {
-            if (!candidate.isEmpty() && themeInstalled(candidate)) {
-                theme = candidate;
-                break;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        QString theme = QIcon::themeName();
+        if (theme.isEmpty() || theme == QLatin1String("hicolor") || !themeInstalled(theme)) {
+            theme = QStringLiteral("hicolor");
+            for (const QString &candidate : {gnomeIconTheme(), kdeIconTheme()}) {
+                if (!candidate.isEmpty() && themeInstalled(candidate)) {
+                    theme = candidate;
+                    break;
+                }
             }
+            QIcon::setThemeName(theme);
         }
-        QIcon::setThemeName(theme);
-    }
-    if (QIcon::fallbackThemeName().isEmpty() ||
-        QIcon::fallbackThemeName() == QLatin1String("hicolor"))
-        QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
-    logger().info(QStringLiteral("Icon theme: %1").arg(QIcon::themeName()));
+        if (QIcon::fallbackThemeName().isEmpty() ||
+            QIcon::fallbackThemeName() == QLatin1String("hicolor"))
+            QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
+        logger().info(QStringLiteral("Icon theme: %1").arg(QIcon::themeName()));
+    });
 }
 
-bool hasGuiApplication()
-{
-    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
-}
-
-QImage themeIcon(QString name, int size)
+// The theme's file for `name` at `size`; our own lookup instead of QIcon's, which keeps
+// every icon it ever drew at full size.
+QString themeIconFile(QString name, int size)
 {
     for (const char *suffix : {".png", ".svg", ".xpm"}) {
         if (name.endsWith(QLatin1String(suffix)))
             name.chop(4);
     }
-    if (hasGuiApplication()) {
-        ensureIconTheme();
-        const QIcon icon = QIcon::fromTheme(name);
-        if (!icon.isNull())
-            return icon.pixmap(QSize(size, size)).toImage();
-    }
-    // The legacy place for icons that are in no theme.
-    for (const char *suffix : {".png", ".svg", ".xpm"}) {
-        const QString file = QStringLiteral("/usr/share/pixmaps/") + name + QLatin1String(suffix);
-        if (QFileInfo::exists(file))
-            return Workspace::imageFromFile(file, size);
-    }
-    return {};
+    ensureIconTheme();
+    const QStringList paths = QIcon::themeSearchPaths();
+    QString file = IconTheme::shared(QIcon::themeName(), paths)->lookup(name, size);
+    if (file.isEmpty())
+        file = IconTheme::shared(QIcon::fallbackThemeName(), paths)->lookup(name, size);
+    return file;
 }
 
-QImage desktopEntryIcon(const QString &path, int size)
+QString desktopEntryIconFile(const QString &path, int size)
 {
     const QString icon = desktopIconValue(path);
     if (icon.isEmpty())
         return {};
-    return QDir::isAbsolutePath(icon) ? Workspace::imageFromFile(icon, size)
-                                      : themeIcon(icon, size);
+    return QDir::isAbsolutePath(icon) ? icon : themeIconFile(icon, size);
 }
 
 QString bundleIconFile(const QString &bundle)
 {
-    QFile info(bundle + QStringLiteral("/Contents/Info.plist"));
-    if (!info.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> read =
+        IconFile::read(bundle + QStringLiteral("/Contents/Info.plist"), IconFile::kMaxEntryBytes);
+    if (!read)
         return {};
-    const QByteArray bytes = info.readAll();
+    const QByteArray &bytes = *read;
     plist_t root = nullptr;
     plist_from_memory(bytes.constData(), uint32_t(bytes.size()), &root);
     QString name;
@@ -234,7 +231,13 @@ std::optional<QString> Workspace::resolveAlias(const QString &path, QString *err
 
 QImage Workspace::imageFromFile(const QString &file, int size)
 {
-    QImageReader reader(file);
+    const std::optional<QByteArray> bytes = IconFile::read(file, IconFile::kMaxImageBytes);
+    if (!bytes)
+        return {};
+    QBuffer buffer;
+    buffer.setData(*bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     // Several sizes in one file: the smallest that is large enough, else the largest.
     int best = -1;
     int bestWidth = 0;
@@ -250,10 +253,17 @@ QImage Workspace::imageFromFile(const QString &file, int size)
         }
     }
     if (best >= 0) {
-        reader.setFileName(file);
+        buffer.seek(0);
+        reader.setDevice(&buffer);
         reader.jumpToImage(best);
-    } else if (reader.format() == "svg" || reader.format() == "svgz") {
-        reader.setScaledSize(QSize(size, size));
+    } else {
+        // Decoded straight at the size it is drawn: a vector image rendered there, a large
+        // raster scaled while it is read instead of kept at full size.
+        const QSize natural = reader.size();
+        const bool vector = reader.format() == "svg" || reader.format() == "svgz";
+        if (vector || (natural.isValid() && (natural.width() > size || natural.height() > size)))
+            reader.setScaledSize((natural.isValid() ? natural : QSize(size, size))
+                                     .scaled(size, size, Qt::KeepAspectRatio));
     }
     QImage image = reader.read();
     if (image.isNull())
@@ -263,7 +273,7 @@ QImage Workspace::imageFromFile(const QString &file, int size)
     return image;
 }
 
-QImage Workspace::loadIcon(const QString &path, int size)
+Workspace::IconSource Workspace::iconSource(const QString &path, int size)
 {
     QString error;
     QString target = path;
@@ -275,13 +285,31 @@ QImage Workspace::loadIcon(const QString &path, int size)
     if (target.endsWith(QStringLiteral("/")))
         target.chop(1);
 
-    QImage image;
+    IconSource source{target, {}};
     if (target.endsWith(QLatin1String(".desktop")))
-        image = desktopEntryIcon(target, size);
+        source.file = desktopEntryIconFile(target, size);
     else if (target.endsWith(QLatin1String(".app")) && QFileInfo(target).isDir())
-        image = imageFromFile(bundleIconFile(target), size);
+        source.file = bundleIconFile(target);
+    return source;
+}
+
+QString Workspace::fallbackIconFile(int size)
+{
+    return themeIconFile(QStringLiteral("application-x-executable"), size);
+}
+
+QString Workspace::iconThemeName()
+{
+    ensureIconTheme();
+    return QIcon::themeName();
+}
+
+QImage Workspace::loadIcon(const QString &path, int size)
+{
+    const IconSource source = iconSource(path, size);
+    QImage image = source.file.isEmpty() ? QImage() : imageFromFile(source.file, size);
     if (image.isNull())
-        image = themeIcon(QStringLiteral("application-x-executable"), size);
+        image = imageFromFile(fallbackIconFile(size), size);
     return image;
 }
 

@@ -33,13 +33,13 @@ Item {
 
             Image {
                 anchors.fill: parent
-                source: tile.listMode ? "" : tile.iconSource
+                source: tile.listMode || iconBox.width <= 0 ? "" : tile.iconSource
                 asynchronous: true
                 cache: false
                 fillMode: Image.PreserveAspectFit
-                sourceSize: Qt.size(128, 128)
+                // Decoded at the drawn size (Qt multiplies by the device pixel ratio).
+                sourceSize: Qt.size(Math.ceil(iconBox.width), Math.ceil(iconBox.height))
                 smooth: true
-                mipmap: true
             }
             // The highlight: an accent outline with a soft glow.
             Rectangle {
@@ -106,8 +106,7 @@ Item {
                 asynchronous: true
                 cache: false
                 fillMode: Image.PreserveAspectFit
-                sourceSize: Qt.size(128, 128)
-                mipmap: true
+                sourceSize: Qt.size(45, 45)
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter

@@ -29,6 +29,10 @@ FocusScope {
             if (view.window.active)
                 view.screen.keyWindowReset()
         }
+        function onVisibleChanged() {
+            if (!view.window.visible)
+                view.screen.resetWhileHidden()
+        }
     }
     Connections {
         target: view.settings
@@ -103,6 +107,34 @@ FocusScope {
                     text: view.vo.searchText
                     onTextEdited: view.vo.searchText = text
                     onAccepted: view.vo.launchHighlighted()
+                    // The caret blinks for ten seconds after an edit or a show, then stays lit,
+                    // as GNOME's does: an idle launcher then draws no frames at all.
+                    cursorDelegate: Rectangle {
+                        id: caret
+                        property int toggles: 0
+                        width: 1
+                        color: colors.text
+                        visible: searchField.activeFocus
+                                 && searchField.selectionStart === searchField.selectionEnd
+                        function restart() { opacity = 1; toggles = 0; blink.restart() }
+                        Connections {
+                            target: searchField
+                            function onCursorPositionChanged() { caret.restart() }
+                            function onActiveFocusChanged() { caret.restart() }
+                        }
+                        Timer {
+                            id: blink
+                            interval: Math.max(100, Qt.styleHints.cursorFlashTime / 2)
+                            repeat: true
+                            running: searchField.activeFocus && Qt.styleHints.cursorFlashTime > 0
+                            onTriggered: {
+                                caret.opacity = caret.opacity > 0 ? 0 : 1
+                                caret.toggles += 1
+                                if (caret.toggles >= 20 && caret.opacity > 0)
+                                    stop()
+                            }
+                        }
+                    }
                 }
                 ToolButton {
                     id: menuButton

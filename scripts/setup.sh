@@ -17,6 +17,8 @@ packages=(
   libboost-dev libbenchmark-dev
   wordnet-dev wordnet-base
   libx11-dev libxcb1-dev libxcb-keysyms1-dev libxcb-shm0-dev libxcb-xtest0-dev
+  qt6-base-private-dev qt6-wayland-dev qt6-wayland-dev-tools wayland-protocols libwayland-dev
+  sway grim wtype
   xvfb xauth xdotool x11-utils imagemagick xcompmgr xdg-utils dbus-daemon
   fonts-material-design-icons-iconfont
   clang libclang-rt-14-dev

@@ -304,7 +304,11 @@ private slots:
         m_settings->setWindowHeight(storedHeight);
         start(true);
         QCOMPARE(m_delegate->window()->size(), created);
-        m_delegate->window()->setFrame(QRect(0, 0, 720, 600));
+        // A size the program sets is not stored; the one the user drags to is.
+        m_delegate->window()->setFrame(QRect(0, 0, 900, 700));
+        QTest::qWait(50);
+        QCOMPARE(m_settings->windowWidth(), storedWidth);
+        emit m_delegate->window()->userResized(QSize(720, 600));
         QTRY_COMPARE(m_settings->windowWidth(), 720.0);
         QCOMPARE(m_settings->windowHeight(), 600.0);
     }

@@ -118,6 +118,43 @@ private slots:
         QTest::newRow("headless command") << QStringList{"calc", "1+1"} << "running"
                                           << "" << true;
     }
+    // A desktop shortcut starts the front with a token; the launcher needs it to take focus.
+    void startupTokenTravelsWithTheRequest_data()
+    {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QString>("delivered");
+        QTest::newRow("Wayland activation token")
+            << QStringList{"XDG_ACTIVATION_TOKEN=abc123"} << "toggle abc123";
+        QTest::newRow("X11 startup ID")
+            << QStringList{"DESKTOP_STARTUP_ID=gnome-shell-1-host-velmora-0_TIME4242"}
+            << "toggle gnome-shell-1-host-velmora-0_TIME4242";
+        QTest::newRow("the Wayland token wins")
+            << QStringList{"DESKTOP_STARTUP_ID=x11id", "XDG_ACTIVATION_TOKEN=wl"} << "toggle wl";
+        QTest::newRow("a token that is no plain word is dropped")
+            << QStringList{"XDG_ACTIVATION_TOKEN=two words"} << "toggle";
+        QTest::newRow("none") << QStringList() << "toggle";
+    }
+    void startupTokenTravelsWithTheRequest()
+    {
+        QFETCH(QStringList, environment);
+        QFETCH(QString, delivered);
+        const QString socket = QDir(m_runtime).filePath(QLatin1String(kSocketName));
+        FakeLauncher running(socket);
+        QProcess front;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("XDG_ACTIVATION_TOKEN"));
+        env.remove(QStringLiteral("DESKTOP_STARTUP_ID"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime);
+        for (const QString &entry : environment)
+            env.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+        front.setProcessEnvironment(env);
+        front.start(m_front, {QStringLiteral("--toggle")});
+        QVERIFY(front.waitForStarted());
+        QTRY_COMPARE_WITH_TIMEOUT(front.state(), QProcess::NotRunning, 10000);
+        QCOMPARE(front.exitCode(), 0);
+        QCOMPARE(running.messages, QStringList{delivered});
+    }
+
     void requests()
     {
         QFETCH(QStringList, arguments);
@@ -134,6 +171,8 @@ private slots:
 
         QProcess front;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("XDG_ACTIVATION_TOKEN"));
+        env.remove(QStringLiteral("DESKTOP_STARTUP_ID"));
         if (launcher == QLatin1String("no runtime dir"))
             env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
         else

@@ -94,6 +94,8 @@ private slots:
         QCOMPARE(*m_window->preciseCenter(), QRectF(screenFrame()).center());
         QCOMPARE(m_window->geometry().size(), QSize(700, 600));
         QCOMPARE(QRectF(m_window->geometry()).center(), QRectF(screenFrame()).center());
+        // Neither frame is a size the user chose.
+        QCOMPARE(userResized.count(), 0);
     }
 
     void screenUnderPointer_data()
@@ -168,8 +170,12 @@ private slots:
             grip = QPointF(before.left() + 1, before.center().y());
         else
             grip = QPointF(before.center().x(), before.bottom() - 1);
+        QSignalSpy userResized(m_window.get(), &VelmoraWindow::userResized);
         drag(grip, delta);
         const QRect after = m_window->geometry();
+        // The size the user dragged to is the one to remember.
+        QVERIFY(!userResized.isEmpty());
+        QCOMPARE(userResized.last().first().toSize(), after.size());
         QCOMPARE(after.left() - before.left(), expectedChange.x());
         QCOMPARE(after.top() - before.top(), expectedChange.y());
         QCOMPARE(after.right() - before.right(), expectedChange.width());
@@ -180,6 +186,7 @@ private slots:
     {
         m_window->resize(700, 600);
         m_window->center();
+        QSignalSpy userResized(m_window.get(), &VelmoraWindow::userResized);
         m_window->applyFullScreenFrame();
         QCOMPARE(m_window->geometry(), QRect(QPoint(-2, -2), screenFrame().size() + QSize(4, 4)));
         QVERIFY(!m_window->isResizable());

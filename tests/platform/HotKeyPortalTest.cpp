@@ -1,11 +1,13 @@
 // The hot key through the XDG GlobalShortcuts portal, against a fake portal on a private
-// session bus: the session and binding handshake, press and release, and a refusal.
+// session bus: the session and binding handshake as Plasma 5.27 wants it, press and
+// release, refusals and answers that bind less than asked.
 
 #include "velmora/platform/HotKey.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusVirtualObject>
 #include <QProcess>
@@ -23,6 +25,52 @@ const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kInterface = QStringLiteral("org.freedesktop.portal.GlobalShortcuts");
 
+// One entry of the portal's a(sa{sv}) lists.
+struct Shortcut {
+    QString id;
+    QVariantMap options;
+};
+
+QDBusArgument &operator<<(QDBusArgument &arg, const Shortcut &shortcut)
+{
+    arg.beginStructure();
+    arg << shortcut.id << shortcut.options;
+    arg.endStructure();
+    return arg;
+}
+
+const QDBusArgument &operator>>(const QDBusArgument &arg, Shortcut &shortcut)
+{
+    arg.beginStructure();
+    arg >> shortcut.id >> shortcut.options;
+    arg.endStructure();
+    return arg;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Shortcut)
+
+namespace {
+
+QStringList idsOf(const QVariant &value)
+{
+    QStringList ids;
+    for (const Shortcut &shortcut : qdbus_cast<QList<Shortcut>>(value.value<QDBusArgument>()))
+        ids << shortcut.id;
+    ids.sort();
+    return ids;
+}
+
+// How the fake desktop answers BindShortcuts.
+enum class BindAnswer { everything, nothing, firstOnly };
+
+} // namespace
+
+Q_DECLARE_METATYPE(BindAnswer)
+
+namespace {
+
 // Answers the calls a portal gets; lives on its own thread and bus connection, so the
 // client's blocking probe can be served.
 class FakePortal : public QDBusVirtualObject {
@@ -35,8 +83,13 @@ public:
 
     // Set before the client starts; read on the portal's thread.
     uint sessionResponse = 0;
+    BindAnswer bindAnswer = BindAnswer::everything;
+    QStringList heldAlready; // what ListShortcuts reports before any binding
 
     QString session;                       // the session handle handed out
+    QString sessionToken;                  // the session_handle_token asked for
+    QStringList sessionShortcuts;          // ids passed to CreateSession
+    QStringList calls;                     // GlobalShortcuts methods, in order
     QHash<QString, QString> boundTriggers; // id -> preferred trigger
 
     QString introspect(const QString &) const override { return {}; }
@@ -55,26 +108,33 @@ public:
         const QString request =
             requestPath(message, options.value(QStringLiteral("handle_token")).toString());
         connection.send(message.createReply(QVariant::fromValue(QDBusObjectPath(request))));
+        calls << member;
         QVariantMap results;
         uint code = 0;
         if (member == QLatin1String("CreateSession")) {
             code = sessionResponse;
-            session = QStringLiteral("/org/freedesktop/portal/desktop/session/fake/%1")
-                          .arg(options.value(QStringLiteral("session_handle_token")).toString());
+            sessionToken = options.value(QStringLiteral("session_handle_token")).toString();
+            sessionShortcuts = idsOf(options.value(QStringLiteral("shortcuts")));
+            session =
+                QStringLiteral("/org/freedesktop/portal/desktop/session/fake/%1").arg(sessionToken);
             results.insert(QStringLiteral("session_handle"), session);
+        } else if (member == QLatin1String("ListShortcuts")) {
+            results.insert(QStringLiteral("shortcuts"), answer(heldAlready));
         } else if (member == QLatin1String("BindShortcuts")) {
-            const auto shortcuts = message.arguments().at(1).value<QDBusArgument>();
-            shortcuts.beginArray();
-            while (!shortcuts.atEnd()) {
-                QString id;
-                QVariantMap shortcutOptions;
-                shortcuts.beginStructure();
-                shortcuts >> id >> shortcutOptions;
-                shortcuts.endStructure();
+            QStringList ids;
+            for (const Shortcut &shortcut :
+                 qdbus_cast<QList<Shortcut>>(message.arguments().at(1).value<QDBusArgument>())) {
+                ids << shortcut.id;
                 boundTriggers.insert(
-                    id, shortcutOptions.value(QStringLiteral("preferred_trigger")).toString());
+                    shortcut.id,
+                    shortcut.options.value(QStringLiteral("preferred_trigger")).toString());
             }
-            shortcuts.endArray();
+            ids.sort();
+            if (bindAnswer == BindAnswer::nothing)
+                ids.clear();
+            else if (bindAnswer == BindAnswer::firstOnly)
+                ids = ids.mid(0, 1);
+            results.insert(QStringLiteral("shortcuts"), answer(ids));
         }
         QDBusMessage response = QDBusMessage::createSignal(
             request, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
@@ -103,6 +163,15 @@ public slots:
     }
 
 private:
+    static QVariant answer(const QStringList &ids)
+    {
+        QList<Shortcut> list;
+        for (const QString &id : ids)
+            list.append(
+                {id, {{QStringLiteral("trigger_description"), QStringLiteral("Alt+Space")}}});
+        return QVariant::fromValue(list);
+    }
+
     static QString requestPath(const QDBusMessage &message, const QString &token)
     {
         QString sender = message.service().mid(1);
@@ -141,6 +210,8 @@ private slots:
 
     void init()
     {
+        qDBusRegisterMetaType<Shortcut>();
+        qDBusRegisterMetaType<QList<Shortcut>>();
         m_portalThread = new QThread;
         m_portal = new FakePortal(m_address);
         m_portal->moveToThread(m_portalThread);
@@ -181,12 +252,22 @@ private slots:
         QSignalSpy pressed(key.get(), &HotKey::pressed);
         QSignalSpy activated(key.get(), &HotKey::activated);
         QSignalSpy failed(key.get(), &HotKey::registrationFailed);
+        QSignalSpy registered(key.get(), &HotKey::registered);
         QVERIFY(key->registerShortcut(QStringLiteral("toggleLauncher"),
                                       QKeyCombination(Qt::AltModifier, Qt::Key_Space)));
-        QTRY_COMPARE(portalValue([this] {
-                         return m_portal->boundTriggers.value(QStringLiteral("toggleLauncher"));
-                     }),
-                     QStringLiteral("ALT+space"));
+        QTRY_COMPARE(registered.count(), 1);
+        QCOMPARE(registered.first().at(1).toString(), QStringLiteral("Alt+Space"));
+        QCOMPARE(portalValue([this] {
+                     return m_portal->boundTriggers.value(QStringLiteral("toggleLauncher"));
+                 }),
+                 QStringLiteral("ALT+space"));
+        // Plasma 5.27 binds only what CreateSession already named, keys its settings by the
+        // session token, and is asked what it holds before anything is bound.
+        QCOMPARE(portalValue([this] { return m_portal->sessionShortcuts.join(u','); }),
+                 QStringLiteral("toggleLauncher"));
+        QCOMPARE(portalValue([this] { return m_portal->sessionToken; }), QStringLiteral("velmora"));
+        QCOMPARE(portalValue([this] { return m_portal->calls.join(u','); }),
+                 QStringLiteral("CreateSession,ListShortcuts,BindShortcuts"));
         const QString session = portalValue([this] { return m_portal->session; });
 
         // Another session's key is not ours.
@@ -208,6 +289,70 @@ private slots:
         QCOMPARE(activated.count(), 1);
     }
 
+    void heldShortcutsAreNotBoundAgain()
+    {
+        startPortal(0, BindAnswer::everything, {QStringLiteral("toggleLauncher")});
+        auto key = createPortalHotKey();
+        QVERIFY(key);
+        QSignalSpy registered(key.get(), &HotKey::registered);
+        QVERIFY(key->registerShortcut(QStringLiteral("toggleLauncher"),
+                                      QKeyCombination(Qt::AltModifier, Qt::Key_Space)));
+        QTRY_COMPARE(registered.count(), 1);
+        QTest::qWait(100);
+        // Binding again would open the desktop's shortcut dialog at every start.
+        QCOMPARE(portalValue([this] { return m_portal->calls.join(u','); }),
+                 QStringLiteral("CreateSession,ListShortcuts"));
+    }
+
+    void bindingLessThanAskedIsAFailure_data()
+    {
+        QTest::addColumn<BindAnswer>("answer");
+        QTest::addColumn<QString>("unbound");
+        QTest::newRow("empty answer") << BindAnswer::nothing << "showSearch, toggleLauncher";
+        QTest::newRow("partial answer") << BindAnswer::firstOnly << "toggleLauncher";
+    }
+
+    void bindingLessThanAskedIsAFailure()
+    {
+        QFETCH(BindAnswer, answer);
+        QFETCH(QString, unbound);
+        startPortal(0, answer);
+        auto key = createPortalHotKey();
+        QVERIFY(key);
+        QSignalSpy failed(key.get(), &HotKey::registrationFailed);
+        QSignalSpy registered(key.get(), &HotKey::registered);
+        key->registerShortcut(QStringLiteral("showSearch"),
+                              QKeyCombination(Qt::MetaModifier, Qt::Key_S));
+        key->registerShortcut(QStringLiteral("toggleLauncher"),
+                              QKeyCombination(Qt::AltModifier, Qt::Key_Space));
+        QTRY_VERIFY(failed.count() >= 2);
+        QVERIFY2(key->lastError().endsWith(unbound), qPrintable(key->lastError()));
+        QCOMPARE(registered.count(), 0);
+    }
+
+    void failedPortalFallsBackToSecondBackend()
+    {
+        startPortal(0, BindAnswer::nothing);
+        auto portal = createPortalHotKey();
+        QVERIFY(portal);
+        HotKey *second = nullptr;
+        auto key = HotKey::withFallback(std::move(portal), [&second] {
+            auto made = std::make_unique<RecordingHotKey>();
+            second = made.get();
+            return made;
+        });
+        QSignalSpy failed(key.get(), &HotKey::registrationFailed);
+        QSignalSpy activated(key.get(), &HotKey::activated);
+        QVERIFY(key->registerShortcut(QStringLiteral("toggleLauncher"),
+                                      QKeyCombination(Qt::AltModifier, Qt::Key_Space)));
+        QTRY_VERIFY(second);
+        QCOMPARE(key->backendName(), QStringLiteral("recording"));
+        QCOMPARE(static_cast<RecordingHotKey *>(second)->names, QStringList{"toggleLauncher"});
+        QCOMPARE(failed.count(), 0);
+        emit second->activated(QStringLiteral("toggleLauncher"));
+        QCOMPARE(activated.count(), 1);
+    }
+
     void refusedSessionIsReported()
     {
         startPortal(2);
@@ -223,12 +368,32 @@ private slots:
     }
 
 private:
-    void startPortal(uint sessionResponse)
+    // A backend that accepts everything, standing in for the X11 grab.
+    class RecordingHotKey final : public HotKey {
+    public:
+        RecordingHotKey()
+            : HotKey(nullptr)
+        {
+        }
+        bool registerShortcut(const QString &name, QKeyCombination) override
+        {
+            names << name;
+            return true;
+        }
+        void unregisterShortcut(const QString &name) override { names.removeAll(name); }
+        [[nodiscard]] QString backendName() const override { return QStringLiteral("recording"); }
+        QStringList names;
+    };
+
+    void startPortal(uint sessionResponse, BindAnswer bindAnswer = BindAnswer::everything,
+                     const QStringList &heldAlready = {})
     {
         QMetaObject::invokeMethod(
             m_portal,
-            [this, sessionResponse] {
+            [=, this] {
                 m_portal->sessionResponse = sessionResponse;
+                m_portal->bindAnswer = bindAnswer;
+                m_portal->heldAlready = heldAlready;
                 m_portal->start();
             },
             Qt::BlockingQueuedConnection);

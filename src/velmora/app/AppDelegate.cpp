@@ -161,8 +161,7 @@ void AppDelegate::createLauncherWindow()
     if (m_hooks.buildLauncherContent)
         m_hooks.buildLauncherContent(*m_window);
     m_window->center();
-    connect(m_window.get(), &QWindow::widthChanged, this, &AppDelegate::storeWindowSize);
-    connect(m_window.get(), &QWindow::heightChanged, this, &AppDelegate::storeWindowSize);
+    connect(m_window.get(), &VelmoraWindow::userResized, this, &AppDelegate::storeWindowSize);
 }
 
 void AppDelegate::storeWindowSize()
@@ -221,6 +220,12 @@ void AppDelegate::registerHotKey()
     });
     connect(m_hotKey.get(), &HotKey::registrationFailed, this,
             [this](const QString &, const QString &reason) { setHotKeyStatus(reason); });
+    connect(m_hotKey.get(), &HotKey::registered, this, [this](const QString &name) {
+        if (name != kToggleLauncher)
+            return;
+        setHotKeyStatus({});
+        emit hotKeyBound();
+    });
     if (!m_hotKey->registerShortcut(kToggleLauncher, *combination)) {
         setHotKeyStatus(m_hotKey->lastError() +
                         QStringLiteral(". \"velmora --toggle\" still shows the launcher."));

@@ -77,6 +77,8 @@ public:
 
 signals:
     void hotKeyStatusChanged();
+    // The desktop confirmed the toggle shortcut.
+    void hotKeyBound();
 
 private:
     void createOnboardingWindow();

@@ -19,6 +19,7 @@
 #include "velmora/library/AppWorkspace.h"
 #include "velmora/library/DataModel.h"
 #include "velmora/platform/HotKey.h"
+#include "velmora/platform/LaunchActivation.h"
 #include "velmora/platform/SingleInstance.h"
 #include "velmora/platform/Updater.h"
 #include "velmora/platform/Workspace.h"
@@ -35,10 +36,12 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QThreadPool>
+#include <QWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Velmora_SettingsPlugin)
 
+#include <algorithm>
 #include <cstdio>
 
 namespace velmora {
@@ -48,9 +51,23 @@ namespace {
 // A running launcher answers within this time; a dead socket fails at once.
 constexpr int kHandOverTimeoutMs = 1000;
 
+// A desktop shortcut that runs `velmora --toggle` starts it with a token that lets a
+// window take focus; the running launcher needs it for its own window.
+QString startupToken()
+{
+    for (const char *name : {"XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID"}) {
+        const QString token = qEnvironmentVariable(name);
+        if (isHandOverToken(token))
+            return token;
+    }
+    return {};
+}
+
 SingleInstance::Delivery handOver(const QString &message)
 {
-    return SingleInstance::deliver(SingleInstance::defaultSocketPath(), message,
+    const QString token = startupToken();
+    return SingleInstance::deliver(SingleInstance::defaultSocketPath(),
+                                   token.isEmpty() ? message : message + u' ' + token,
                                    kHandOverTimeoutMs);
 }
 
@@ -64,6 +81,23 @@ int reportHungInstance()
 }
 
 } // namespace
+
+bool isHandOverToken(const QString &token)
+{
+    if (token.isEmpty() || token.size() > 512)
+        return false;
+    return std::all_of(token.cbegin(), token.cend(),
+                       [](QChar c) { return c.unicode() > 0x20 && c.unicode() < 0x7f; });
+}
+
+HandOver parseHandOver(const QString &message)
+{
+    const qsizetype space = message.indexOf(u' ');
+    if (space < 0)
+        return {message, {}};
+    const QString token = message.mid(space + 1);
+    return {message.left(space), isHandOverToken(token) ? token : QString()};
+}
 
 int runGui(int &argc, char **argv, const GuiRequest &request, const GuiTuning &tuning)
 {
@@ -79,6 +113,12 @@ int runGui(int &argc, char **argv, const GuiRequest &request, const GuiTuning &t
             break;
         }
     }
+
+    // No session bus: libdbus and GIO would start one through autolaunch (seconds of
+    // start-up and daemons left behind) as soon as anything asks. Ours alone: launched
+    // applications see the session as it is.
+    if (!HotKey::sessionBusReachable())
+        LaunchEnvironment::setForSelf("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 
     applyGraphicsBackend();
     QApplication app(argc, argv);
@@ -157,10 +197,25 @@ int runGui(int &argc, char **argv, const GuiRequest &request, const GuiTuning &t
 
     AppDelegate delegate(settings, std::move(hooks), options);
     settingsScreens.connectTo(delegate);
+    // Startup identifiers for launched applications; taken while the window still
+    // shows, before the launch hides it.
+    const std::unique_ptr<LaunchActivation> activation = LaunchActivation::createForPlatform();
+    LaunchActivation::setCurrent(activation.get());
+    QObject::connect(&viewObject, &LauncherViewObject::dismissWindow, &delegate,
+                     [&delegate, &activation] {
+                         if (activation)
+                             activation->prepare(delegate.window());
+                     });
     QObject::connect(&viewObject, &LauncherViewObject::dismissWindow, &delegate,
                      &AppDelegate::hideLauncher);
     QObject::connect(&instance, &SingleInstance::messageReceived, &delegate,
-                     &AppDelegate::handleInstanceMessage);
+                     [&delegate, &activation](const QString &received) {
+                         const HandOver message = parseHandOver(received);
+                         delegate.handleInstanceMessage(message.action);
+                         QWindow *window = delegate.window();
+                         if (activation && !message.token.isEmpty() && window->isVisible())
+                             activation->activateWith(window, message.token);
+                     });
     QObject::connect(&updater, &Updater::checkFinished, &delegate,
                      [&delegate](const Updater::Result &result, bool userInitiated) {
                          if (userInitiated && delegate.statusBarItem())
@@ -188,7 +243,9 @@ int runGui(int &argc, char **argv, const GuiRequest &request, const GuiTuning &t
     delegate.applicationDidFinishLaunching();
     if (tuning.started)
         tuning.started(delegate);
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    LaunchActivation::setCurrent(nullptr);
+    return status;
 }
 
 } // namespace velmora

@@ -15,6 +15,16 @@ struct GuiRequest {
 
 class AppDelegate;
 
+// A message from another start: the action ("toggle", "show", ...) and the startup token
+// that start was given, if any.
+struct HandOver {
+    QString action;
+    QString token;
+};
+[[nodiscard]] HandOver parseHandOver(const QString &message);
+// A token fit to pass along: printable ASCII without spaces, of sane length.
+[[nodiscard]] bool isHandOverToken(const QString &token);
+
 // Knobs for measuring the start itself (bench/shell); the defaults are the product's.
 struct GuiTuning {
     int firstShowDelayMs = 300;

@@ -9,6 +9,7 @@
 #include "velmora/settings/AboutModel.h"
 #include "velmora/settings/FoldersSettingsModel.h"
 #include "velmora/settings/GeneralSettingsModel.h"
+#include "velmora/settings/HotKeyGuide.h"
 #include "velmora/settings/OnboardingController.h"
 #include "velmora/settings/SettingsTabController.h"
 #include "velmora/settings/ShortcutRecorder.h"
@@ -33,7 +34,10 @@ SettingsScreens::SettingsScreens(PublicSettings &settings, QObject *parent)
     , m_folders(std::make_unique<FoldersSettingsModel>(FolderManager::shared()))
     , m_about(std::make_unique<AboutModel>(kestrelkit::BundleInfo::main()))
     , m_onboarding(std::make_unique<OnboardingController>(LoginItem()))
+    , m_hotKeyGuide(HotKeyGuide::forSession())
 {
+    m_general->setHotKeyGuide(m_hotKeyGuide.get());
+    m_onboarding->setHotKeyGuide(m_hotKeyGuide.get());
     // The settings models write the same defaults keys; PublicSettings announces the change
     // to the tray and the window policy.
     connect(m_general.get(), &GeneralSettingsModel::showMenubarIconChanged, this,
@@ -53,22 +57,37 @@ void SettingsScreens::connectTo(AppDelegate &delegate)
 {
     m_delegate = &delegate;
     ShortcutRecorder *recorder = m_general->shortcutRecorder();
-    recorder->setBinder([this](const QKeySequence &sequence) -> std::optional<QString> {
-        HotKey *hotKey = m_delegate->hotKey();
-        if (!hotKey)
-            return m_delegate->hotKeyStatus();
-        if (sequence.isEmpty()) {
-            hotKey->unregisterShortcut(kToggleLauncher);
+    HotKeyGuide *guide = m_hotKeyGuide.get();
+    const auto keysOf = [](const QKeySequence &sequence) {
+        return sequence.isEmpty() ? std::nullopt : std::optional<QKeyCombination>(sequence[0]);
+    };
+    guide->setKeys(keysOf(recorder->keySequence()));
+    recorder->setBinder(
+        [this, guide, keysOf](const QKeySequence &sequence) -> std::optional<QString> {
+            guide->setKeys(keysOf(sequence));
+            HotKey *hotKey = m_delegate->hotKey();
+            if (!hotKey) {
+                guide->setFailed(m_delegate->hotKeyStatus());
+                return m_delegate->hotKeyStatus();
+            }
+            if (sequence.isEmpty()) {
+                hotKey->unregisterShortcut(kToggleLauncher);
+                return std::nullopt;
+            }
+            guide->setPending();
+            if (!hotKey->registerShortcut(kToggleLauncher, sequence[0])) {
+                guide->setFailed(hotKey->lastError());
+                return hotKey->lastError();
+            }
             return std::nullopt;
-        }
-        if (!hotKey->registerShortcut(kToggleLauncher, sequence[0]))
-            return hotKey->lastError();
-        return std::nullopt;
-    });
-    connect(&delegate, &AppDelegate::hotKeyStatusChanged, recorder, [this, recorder] {
-        if (!m_delegate->hotKeyStatus().isEmpty())
+        });
+    connect(&delegate, &AppDelegate::hotKeyStatusChanged, recorder, [this, recorder, guide] {
+        if (!m_delegate->hotKeyStatus().isEmpty()) {
             recorder->setBindingError(m_delegate->hotKeyStatus());
+            guide->setFailed(m_delegate->hotKeyStatus());
+        }
     });
+    connect(&delegate, &AppDelegate::hotKeyBound, guide, &HotKeyGuide::setBound);
     connect(m_onboarding.get(), &OnboardingController::dismissRequested, this, [this] {
         if (QQuickWindow *window = m_delegate->onboardingWindow())
             window->hide();

@@ -12,6 +12,7 @@ class AboutModel;
 class AppDelegate;
 class FoldersSettingsModel;
 class GeneralSettingsModel;
+class HotKeyGuide;
 class OnboardingController;
 class PublicSettings;
 class SettingsTabController;
@@ -40,6 +41,7 @@ private:
     std::unique_ptr<FoldersSettingsModel> m_folders;
     std::unique_ptr<AboutModel> m_about;
     std::unique_ptr<OnboardingController> m_onboarding;
+    std::unique_ptr<HotKeyGuide> m_hotKeyGuide;
 };
 
 } // namespace velmora

@@ -16,6 +16,9 @@ namespace velmora {
 
 namespace {
 
+// QWindow's own "no maximum size".
+constexpr int kNoMaximum = (1 << 24) - 1;
+
 constexpr Qt::KeyboardModifiers kRoutedModifiers =
     Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
 
@@ -198,9 +201,20 @@ void VelmoraWindow::setFrame(const QRect &requested)
     setGeometry(frameAbout(*m_preciseCenter, size));
 }
 
+bool VelmoraWindow::placedByCompositor()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 void VelmoraWindow::applyFullScreenFrame()
 {
     setResizable(false);
+    if (placedByCompositor()) {
+        // The compositor's full screen covers panels and bars; a window sized like the
+        // screen does not.
+        setWindowStates(Qt::WindowFullScreen);
+        return;
+    }
     const auto frame = screenFrameUnderPointer();
     if (!frame)
         return;
@@ -211,6 +225,8 @@ void VelmoraWindow::applyFullScreenFrame()
 void VelmoraWindow::applyWindowedFrame()
 {
     setResizable(true);
+    if (placedByCompositor() && (windowStates() & Qt::WindowFullScreen))
+        setWindowStates(Qt::WindowNoState);
     if (m_preciseCenter)
         setGeometry(frameAbout(*m_preciseCenter, QSize(kMinimumWidth, kMinimumHeight)));
     else
@@ -232,6 +248,15 @@ bool VelmoraWindow::event(QEvent *event)
         if (handleResizeMouse(static_cast<QMouseEvent *>(event)))
             return true;
         break;
+    case QEvent::Show:
+        // Each showing maps a new surface on Wayland. Tiling compositors (sway, i3-like
+        // ones) float a window whose size is fixed when it is mapped and centre it; the
+        // size is freed again once it is on screen.
+        if (placedByCompositor() && !(windowStates() & Qt::WindowFullScreen)) {
+            m_floatOnMap = true;
+            setMaximumSize(size());
+        }
+        break;
     case QEvent::Close:
         // The window lives for the whole process; closing only hides it.
         event->ignore();
@@ -241,6 +266,24 @@ bool VelmoraWindow::event(QEvent *event)
         break;
     }
     return QQuickWindow::event(event);
+}
+
+void VelmoraWindow::exposeEvent(QExposeEvent *event)
+{
+    QQuickWindow::exposeEvent(event);
+    if (m_floatOnMap && isExposed()) {
+        m_floatOnMap = false;
+        setMaximumSize(QSize(kNoMaximum, kNoMaximum));
+    }
+}
+
+void VelmoraWindow::resizeEvent(QResizeEvent *event)
+{
+    QQuickWindow::resizeEvent(event);
+    // Only a size the user dragged to is theirs: full screen, maximised and sizes a
+    // compositor imposes are not.
+    if (m_systemResizing && windowStates() == Qt::WindowNoState)
+        emit userResized(size());
 }
 
 bool VelmoraWindow::routeKey(QKeyEvent *event)
@@ -305,9 +348,16 @@ bool VelmoraWindow::handleResizeMouse(QMouseEvent *event)
     const QPointF global = event->globalPosition();
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
+        m_systemResizing = false;
         const Qt::Edges edges = edgesAt(event->position());
         if (event->button() != Qt::LeftButton || !edges)
             return false;
+        // The compositor resizes on Wayland (a client cannot move its own window, so
+        // the edge opposite the dragged one stays where it is).
+        if (placedByCompositor() && startSystemResize(edges)) {
+            m_systemResizing = true;
+            return true;
+        }
         m_resizeEdges = edges;
         m_resizeStartPointer = global;
         m_resizeStartFrame = geometry();
@@ -316,6 +366,9 @@ bool VelmoraWindow::handleResizeMouse(QMouseEvent *event)
         return true;
     }
     case QEvent::MouseMove: {
+        // Pointer motion reaches us again once the compositor's resize is over.
+        if (m_systemResizing && event->buttons() == Qt::NoButton)
+            m_systemResizing = false;
         if (!m_resizeEdges) {
             const Qt::Edges edges = edgesAt(event->position());
             if ((edges & (Qt::LeftEdge | Qt::RightEdge)) &&
@@ -343,6 +396,7 @@ bool VelmoraWindow::handleResizeMouse(QMouseEvent *event)
         if (m_resizeEdges & Qt::BottomEdge)
             requested.setBottom(requested.bottom() + delta.y());
         setFrame(requested);
+        emit userResized(geometry().size());
         return true;
     }
     case QEvent::MouseButtonRelease:

@@ -61,12 +61,22 @@ public:
     // The same over the screens this application sees.
     [[nodiscard]] static std::optional<QRect> screenFrameAt(const QPoint &pointer);
 
+    // Wayland lets no client place its window: full screen is the compositor's own
+    // state, resizing is the compositor's interactive resize, and a tiling compositor is
+    // made to float the window by a fixed size at the moment it is mapped.
+    [[nodiscard]] static bool placedByCompositor();
+
 signals:
     void showingPopoverChanged();
     void resizableChanged();
+    // The user changed the size by dragging an edge (not full screen, not a size the
+    // compositor imposed); the size to remember.
+    void userResized(QSize size);
 
 protected:
     bool event(QEvent *event) override;
+    void exposeEvent(QExposeEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     [[nodiscard]] std::optional<QRect> screenFrameUnderPointer() const;
@@ -83,6 +93,8 @@ private:
     bool m_activatedSinceShown = false;
     std::function<QPoint()> m_pointer;
 
+    bool m_floatOnMap = false;
+    bool m_systemResizing = false;
     Qt::Edges m_resizeEdges;
     QPointF m_resizeStartPointer;
     QRect m_resizeStartFrame;

@@ -1,5 +1,6 @@
 #include "HandOver.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -50,6 +51,21 @@ std::string folderOf(const std::string &path)
 }
 
 } // namespace
+
+std::string withStartupToken(const std::string &message)
+{
+    for (const char *name : {"XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID"}) {
+        const char *value = std::getenv(name);
+        if (!value || !*value)
+            continue;
+        const std::string token(value);
+        const bool plain =
+            token.size() <= 512 &&
+            std::all_of(token.begin(), token.end(), [](char c) { return c > 0x20 && c < 0x7f; });
+        return plain ? message + ' ' + token : message;
+    }
+    return message;
+}
 
 std::string messageFor(const std::vector<std::string> &arguments)
 {

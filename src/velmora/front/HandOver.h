@@ -13,6 +13,11 @@ namespace velmora::front {
 // the arguments need the full program.
 [[nodiscard]] std::string messageFor(const std::vector<std::string> &arguments);
 
+// `message` with the startup token this process was started with (XDG_ACTIVATION_TOKEN,
+// else DESKTOP_STARTUP_ID) after a space, so that the running launcher may take focus
+// with it; unchanged when there is none or it is not a plain printable word.
+[[nodiscard]] std::string withStartupToken(const std::string &message);
+
 // $XDG_RUNTIME_DIR/org.velmora.Launcher.socket, or empty when that folder is not set or
 // not a folder (the full program knows the fallbacks).
 [[nodiscard]] std::string socketPath();

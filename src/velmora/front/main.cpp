@@ -30,7 +30,7 @@ int main(int argc, char *argv[])
     using namespace velmora::front;
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const std::string message = messageFor(arguments);
-    if (!message.empty() && handOver(socketPath(), message, kHandOverTimeoutMs))
+    if (!message.empty() && handOver(socketPath(), withStartupToken(message), kHandOverTimeoutMs))
         return 0;
 
     // Nothing running to take it, or a request only the full program serves.

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -26,8 +27,17 @@ public:
     [[nodiscard]] QString lastError() const { return m_lastError; }
 
     // The backend that fits this session: the portal in a Wayland session when it offers
-    // global shortcuts, X11 grabs on an X display; none when neither is there.
+    // global shortcuts (falling back to X11 grabs when it fails and the launcher runs
+    // through XWayland), X11 grabs on an X display; none when neither is there.
     [[nodiscard]] static std::unique_ptr<HotKey> createForSession();
+    // Tries `first`; when it fails a shortcut, `makeSecond` builds the backend that
+    // takes over all shortcuts (none: the failure stands).
+    [[nodiscard]] static std::unique_ptr<HotKey>
+    withFallback(std::unique_ptr<HotKey> first,
+                 std::function<std::unique_ptr<HotKey>()> makeSecond);
+    // A session bus that can be reached without starting one: D-Bus autolaunch would
+    // leave stray daemons behind and cost seconds at start-up.
+    [[nodiscard]] static bool sessionBusReachable();
 
     // "Alt+Space" and back; none for text that names no single key with modifiers.
     [[nodiscard]] static std::optional<QKeyCombination> parse(const QString &text);
@@ -39,6 +49,9 @@ signals:
     // After the key of the shortcut went up.
     void activated(const QString &name);
     void registrationFailed(const QString &name, const QString &reason);
+    // The desktop confirmed the binding (the portal answers later than
+    // `registerShortcut` returns); `trigger` is its own description of the keys, if any.
+    void registered(const QString &name, const QString &trigger);
 
 protected:
     void setLastError(const QString &error) { m_lastError = error; }

@@ -13,6 +13,9 @@
 #include <QHash>
 #include <QKeySequence>
 #include <QRandomGenerator>
+#include <QSet>
+
+#include <functional>
 
 namespace velmora {
 
@@ -77,11 +80,26 @@ QString preferredTrigger(QKeyCombination combination)
     return parts.join(u'+');
 }
 
+// The same token at every start: Plasma names the shortcuts' component after the
+// session, and a new name each time would open its settings page each time.
+const QString kSessionToken = QStringLiteral("velmora");
+
 QString token()
 {
     return QStringLiteral("velmora%1").arg(QRandomGenerator::global()->generate());
 }
 
+QList<PortalShortcut> shortcutsIn(const QVariant &value)
+{
+    if (value.canConvert<QDBusArgument>())
+        return qdbus_cast<QList<PortalShortcut>>(value.value<QDBusArgument>());
+    return value.value<QList<PortalShortcut>>();
+}
+
+// The portal's handshake: CreateSession (with the shortcuts, for Plasma 5.27), then
+// ListShortcuts, and BindShortcuts only when the desktop does not hold them all yet, so
+// that nothing asks the user again at every start. Success only when the desktop's
+// answer names every shortcut.
 class HotKeyPortal final : public HotKey {
     Q_OBJECT
 public:
@@ -104,16 +122,18 @@ public:
     bool registerShortcut(const QString &name, QKeyCombination combination) override
     {
         m_shortcuts.insert(name, combination);
-        if (m_session.path().isEmpty())
-            createSession();
-        else
-            bind();
+        if (m_session.path().isEmpty()) {
+            if (!m_creating)
+                createSession();
+        } else {
+            listShortcuts();
+        }
         return true;
     }
 
     void unregisterShortcut(const QString &name) override
     {
-        if (m_shortcuts.remove(name) > 0 && !m_session.path().isEmpty())
+        if (m_shortcuts.remove(name) > 0 && !m_session.path().isEmpty() && !m_shortcuts.isEmpty())
             bind();
     }
 
@@ -141,6 +161,7 @@ private slots:
 
     void onSessionResponse(uint code, const QVariantMap &results)
     {
+        m_creating = false;
         if (code != 0) {
             fail(QStringLiteral("The desktop declined a global shortcut session"));
             return;
@@ -149,15 +170,35 @@ private slots:
         m_session = QDBusObjectPath(handle.canConvert<QDBusObjectPath>()
                                         ? handle.value<QDBusObjectPath>().path()
                                         : handle.toString());
-        bind();
+        if (m_session.path().isEmpty()) {
+            fail(QStringLiteral("The desktop opened a global shortcut session without a handle"));
+            return;
+        }
+        listShortcuts();
     }
 
-    void onBindResponse(uint code, const QVariantMap &)
+    void onListResponse(uint code, const QVariantMap &results)
     {
-        if (code != 0)
-            fail(QStringLiteral("The desktop did not bind the shortcut"));
+        // A desktop that cannot list is asked to bind; the bind's answer decides.
+        if (code == 0 && missingFrom(results).isEmpty())
+            succeed(results, QStringLiteral("already held by the desktop"));
         else
-            m_log.info(QStringLiteral("Shortcuts bound through the portal"));
+            bind();
+    }
+
+    void onBindResponse(uint code, const QVariantMap &results)
+    {
+        if (code != 0) {
+            fail(QStringLiteral("The desktop did not bind the shortcut"));
+            return;
+        }
+        const QStringList missing = missingFrom(results);
+        if (!missing.isEmpty()) {
+            fail(QStringLiteral("The desktop's answer does not bind %1")
+                     .arg(missing.join(QStringLiteral(", "))));
+            return;
+        }
+        succeed(results, QStringLiteral("bound"));
     }
 
 private:
@@ -173,18 +214,7 @@ private:
         return path;
     }
 
-    void createSession()
-    {
-        const QString handle = token();
-        expectRequest(handle, SLOT(onSessionResponse(uint, QVariantMap)));
-        QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface,
-                                                           QStringLiteral("CreateSession"));
-        call << QVariantMap{{QStringLiteral("handle_token"), handle},
-                            {QStringLiteral("session_handle_token"), token()}};
-        watch(m_bus.asyncCall(call));
-    }
-
-    void bind()
+    [[nodiscard]] QList<PortalShortcut> requested() const
     {
         QList<PortalShortcut> list;
         for (auto it = m_shortcuts.cbegin(); it != m_shortcuts.cend(); ++it) {
@@ -192,24 +222,93 @@ private:
                          {{QStringLiteral("description"), it.key()},
                           {QStringLiteral("preferred_trigger"), preferredTrigger(it.value())}}});
         }
+        return list;
+    }
+
+    // Our shortcuts that the desktop's "shortcuts" answer leaves out.
+    [[nodiscard]] QStringList missingFrom(const QVariantMap &results) const
+    {
+        QSet<QString> held;
+        for (const PortalShortcut &shortcut :
+             shortcutsIn(results.value(QStringLiteral("shortcuts"))))
+            held.insert(shortcut.id);
+        QStringList missing;
+        for (auto it = m_shortcuts.cbegin(); it != m_shortcuts.cend(); ++it) {
+            if (!held.contains(it.key()))
+                missing << it.key();
+        }
+        missing.sort();
+        return missing;
+    }
+
+    void createSession()
+    {
+        m_creating = true;
+        const QString handle = token();
+        expectRequest(handle, SLOT(onSessionResponse(uint, QVariantMap)));
+        QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface,
+                                                           QStringLiteral("CreateSession"));
+        call << QVariantMap{{QStringLiteral("handle_token"), handle},
+                            {QStringLiteral("session_handle_token"), kSessionToken},
+                            {QStringLiteral("shortcuts"), QVariant::fromValue(requested())}};
+        watch(m_bus.asyncCall(call));
+    }
+
+    void listShortcuts()
+    {
+        const QString handle = token();
+        expectRequest(handle, SLOT(onListResponse(uint, QVariantMap)));
+        QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface,
+                                                           QStringLiteral("ListShortcuts"));
+        call << QVariant::fromValue(m_session)
+             << QVariantMap{{QStringLiteral("handle_token"), handle}};
+        watch(m_bus.asyncCall(call), [this] { bind(); });
+    }
+
+    void bind()
+    {
         const QString handle = token();
         expectRequest(handle, SLOT(onBindResponse(uint, QVariantMap)));
         QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface,
                                                            QStringLiteral("BindShortcuts"));
-        call << QVariant::fromValue(m_session) << QVariant::fromValue(list) << QString()
+        call << QVariant::fromValue(m_session) << QVariant::fromValue(requested()) << QString()
              << QVariantMap{{QStringLiteral("handle_token"), handle}};
         watch(m_bus.asyncCall(call));
     }
 
-    void watch(const QDBusPendingCall &pending)
+    // A call the portal refuses outright fails the registration, unless `onError`
+    // says what to do instead.
+    void watch(const QDBusPendingCall &pending, std::function<void()> onError = {})
     {
         auto *watcher = new QDBusPendingCallWatcher(pending, this);
         connect(watcher, &QDBusPendingCallWatcher::finished, this,
-                [this](QDBusPendingCallWatcher *w) {
-                    if (w->isError())
-                        fail(w->error().message());
+                [this, onError = std::move(onError)](QDBusPendingCallWatcher *w) {
+                    if (w->isError()) {
+                        if (onError)
+                            onError();
+                        else
+                            fail(w->error().message());
+                    }
                     w->deleteLater();
                 });
+    }
+
+    void succeed(const QVariantMap &results, const QString &how)
+    {
+        setLastError({});
+        QHash<QString, QString> described;
+        for (const PortalShortcut &shortcut :
+             shortcutsIn(results.value(QStringLiteral("shortcuts"))))
+            described.insert(
+                shortcut.id,
+                shortcut.options.value(QStringLiteral("trigger_description")).toString());
+        for (auto it = m_shortcuts.cbegin(); it != m_shortcuts.cend(); ++it) {
+            const QString trigger = described.value(it.key());
+            m_log.info(QStringLiteral("Shortcut %1 %2 through the portal%3")
+                           .arg(it.key(), how,
+                                trigger.isEmpty() ? QString() : QStringLiteral(": ") + trigger));
+            emit registered(it.key(), trigger);
+        }
     }
 
     void fail(const QString &reason)
@@ -223,6 +322,7 @@ private:
     kestrelkit::Logger m_log{QStringLiteral("HotKey")};
     QDBusConnection m_bus;
     QDBusObjectPath m_session;
+    bool m_creating = false;
     QHash<QString, QKeyCombination> m_shortcuts;
 };
 

@@ -130,6 +130,7 @@ public:
         m_bindings.insert(name, Binding{code, mods, false});
         m_log.info(QStringLiteral("Registered %1 as %2").arg(name, toText(combination)));
         readEvents(); // XSync may have queued events that the socket will not announce again
+        emit registered(name, toText(combination));
         return true;
     }
 

@@ -3,6 +3,7 @@
 #include "kestrelkit/DeveloperMessage.h"
 #include "velmora/platform/IconFile.h"
 #include "velmora/platform/IconTheme.h"
+#include "velmora/platform/LaunchContext.h"
 
 #include "kestrelkit/Logger.h"
 
@@ -198,7 +199,9 @@ OperationResult openDesktopEntry(const QString &path)
             QStringLiteral(
                 "%1 cannot be started: it is no valid desktop entry, or its program is missing.")
                 .arg(path));
-    GAppLaunchContext *context = g_app_launch_context_new();
+    LaunchActivation *activation = LaunchActivation::current();
+    const StartupId id = activation ? activation->take() : StartupId();
+    GAppLaunchContext *context = newLaunchContext(info, id, activation);
     GError *error = nullptr;
     const gboolean launched = g_app_info_launch(G_APP_INFO(info), nullptr, context, &error);
     g_object_unref(context);

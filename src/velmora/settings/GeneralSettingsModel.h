@@ -1,5 +1,6 @@
 #pragma once
 
+#include "velmora/settings/HotKeyGuide.h"
 #include "velmora/settings/ShortcutRecorder.h"
 #include "velmora/settings/StartAtLoginSwitch.h"
 
@@ -21,6 +22,7 @@ class GeneralSettingsModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created by the application")
+    Q_PROPERTY(velmora::HotKeyGuide *hotKeyGuide READ hotKeyGuide NOTIFY hotKeyGuideChanged)
     Q_PROPERTY(bool isStartAtLoginEnable READ isStartAtLoginEnable WRITE setStartAtLoginEnable
                    NOTIFY isStartAtLoginEnableChanged)
     Q_PROPERTY(QString startAtLoginError READ startAtLoginError NOTIFY isStartAtLoginEnableChanged)
@@ -31,6 +33,14 @@ class GeneralSettingsModel : public QObject {
         bool matchKeywords READ matchKeywords WRITE setMatchKeywords NOTIFY matchKeywordsChanged)
     Q_PROPERTY(velmora::ShortcutRecorder *shortcutRecorder READ shortcutRecorder CONSTANT)
 public:
+    // Whether the toggle shortcut works here, and the desktop's fix when it does not.
+    [[nodiscard]] HotKeyGuide *hotKeyGuide() const { return m_hotKeyGuide; }
+    void setHotKeyGuide(HotKeyGuide *guide)
+    {
+        m_hotKeyGuide = guide;
+        emit hotKeyGuideChanged();
+    }
+
     static constexpr const char *kShowMenubarIconKey = "settings.showMenubarIcon";
     static constexpr const char *kShowDockIconKey = "settings.showDockIcon";
 
@@ -54,6 +64,7 @@ public:
     [[nodiscard]] ShortcutRecorder *shortcutRecorder() const { return m_recorder; }
 
 signals:
+    void hotKeyGuideChanged();
     void isStartAtLoginEnableChanged();
     void showMenubarIconChanged(bool show);
     // Shown: a normal taskbar window. Hidden: a tool window, and the settings window is
@@ -65,6 +76,7 @@ private:
     StartAtLoginSwitch m_startAtLogin;
     kestrelkit::DefaultsStore *m_store;
     ShortcutRecorder *m_recorder;
+    HotKeyGuide *m_hotKeyGuide = nullptr;
 };
 
 } // namespace velmora

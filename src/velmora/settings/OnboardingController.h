@@ -1,5 +1,6 @@
 #pragma once
 
+#include "velmora/settings/HotKeyGuide.h"
 #include "velmora/settings/StartAtLoginSwitch.h"
 
 #include <QObject>
@@ -16,6 +17,7 @@ class OnboardingController : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created by the application")
+    Q_PROPERTY(velmora::HotKeyGuide *hotKeyGuide READ hotKeyGuide NOTIFY hotKeyGuideChanged)
     Q_PROPERTY(
         OnboardingPage currentPage READ currentPage WRITE setCurrentPage NOTIFY currentPageChanged)
     Q_PROPERTY(bool isWelcome READ isWelcome NOTIFY currentPageChanged)
@@ -35,6 +37,14 @@ class OnboardingController : public QObject {
                    NOTIFY isStartAtLoginEnableChanged)
     Q_PROPERTY(QString startAtLoginError READ startAtLoginError NOTIFY isStartAtLoginEnableChanged)
 public:
+    // Whether the toggle shortcut works here, and the desktop's fix when it does not.
+    [[nodiscard]] HotKeyGuide *hotKeyGuide() const { return m_hotKeyGuide; }
+    void setHotKeyGuide(HotKeyGuide *guide)
+    {
+        m_hotKeyGuide = guide;
+        emit hotKeyGuideChanged();
+    }
+
     // Raw values are the stored page numbers.
     enum class OnboardingPage {
         welcome = 0,
@@ -92,6 +102,7 @@ public:
     Q_INVOKABLE void windowWillClose();
 
 signals:
+    void hotKeyGuideChanged();
     void currentPageChanged();
     void velmoraAnimationChanged();
     void isStartAtLoginEnableChanged();
@@ -104,6 +115,7 @@ private:
     StartAtLoginSwitch m_startAtLogin;
     OnboardingPage m_page = OnboardingPage::welcome;
     bool m_animation = false;
+    HotKeyGuide *m_hotKeyGuide = nullptr;
 };
 
 } // namespace velmora

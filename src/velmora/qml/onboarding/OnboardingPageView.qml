@@ -47,15 +47,26 @@ ColumnLayout {
         Layout.fillWidth: true
     }
 
+    // The keys are promised only once the desktop has confirmed them.
     RowLayout {
         objectName: "keyRow"
         visible: root.controller.isFinal
+                 && (root.controller.hotKeyGuide === null || root.controller.hotKeyGuide.working)
         spacing: 8
         Layout.alignment: Qt.AlignHCenter
         Layout.topMargin: 4
         KeyCap { text: root.controller.keyCaps[0] }
         Label { text: "+"; color: pal.windowText; font.family: "serif"; font.pixelSize: 18 }
         KeyCap { text: root.controller.keyCaps[1] }
+    }
+    Loader {
+        active: root.controller.isFinal && root.controller.hotKeyGuide !== null
+        visible: active
+        Layout.fillWidth: true
+        sourceComponent: HotKeyGuideView {
+            guide: root.controller.hotKeyGuide
+            fontSize: 13
+        }
     }
     Switch {
         objectName: "onboardingStartAtLoginSwitch"

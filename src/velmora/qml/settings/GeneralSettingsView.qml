@@ -100,6 +100,13 @@ Item {
             recorder: root.settings.shortcutRecorder
             Layout.fillWidth: true
         }
+        Item { visible: root.settings.hotKeyGuide !== null }
+        Loader {
+            active: root.settings.hotKeyGuide !== null
+            visible: active
+            Layout.fillWidth: true
+            sourceComponent: HotKeyGuideView { guide: root.settings.hotKeyGuide }
+        }
 
         Item { Layout.columnSpan: 2; Layout.preferredHeight: 8 }
     }

@@ -10,6 +10,7 @@
 #include "velmora/app/VelmoraWindow.h"
 #include "velmora/app/WindowContent.h"
 #include "velmora/discovery/AppDiscoverService.h"
+#include "velmora/front/HandOver.h"
 #include "velmora/launcher/LauncherScreen.h"
 #include "velmora/launcher/LauncherViewObject.h"
 #include "velmora/library/AppRecord.h"
@@ -24,6 +25,7 @@
 #include "kestrelkit/LogManager.h"
 #include "kestrelkit/Logger.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QIcon>
@@ -48,16 +50,22 @@ bool handOver(const QString &message)
                                        kHandOverTimeoutMs);
 }
 
+// Before any application object exists: a throwaway QCoreApplication would run Qt's
+// clean-up routines on destruction, which drop the accessibility handlers Qt Quick has
+// registered, and screen readers would then see no window at all.
+bool handOverWithoutApplication(const QString &message)
+{
+    return front::handOver(SingleInstance::defaultSocketPath().toStdString(), message.toStdString(),
+                           kHandOverTimeoutMs);
+}
+
 } // namespace
 
 int runGui(int &argc, char **argv, const GuiRequest &request, const GuiTuning &tuning)
 {
-    {
-        // The common case of a second start: no GUI needed to pass the message on.
-        QCoreApplication probe(argc, argv);
-        if (handOver(request.message))
-            return 0;
-    }
+    // The common case of a second start: no GUI needed to pass the message on.
+    if (handOverWithoutApplication(request.message))
+        return 0;
 
     applyGraphicsBackend();
     QApplication app(argc, argv);
@@ -97,6 +105,12 @@ int runGui(int &argc, char **argv, const GuiRequest &request, const GuiTuning &t
     screenHooks.reveal = &ScreenServices::reveal;
     screenHooks.sendFeedback = &ScreenServices::sendFeedback;
     screenHooks.quit = [] { QCoreApplication::quit(); };
+    screenHooks.accessibleFocus = [](QObject *item) {
+        if (!QAccessible::isActive())
+            return;
+        QAccessibleEvent focus(item, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    };
     screenHooks.discovery = &AppDiscoverService::shared();
     LauncherScreen launcherScreen(viewObject, screenHooks);
     AppDiscoverService::shared().start();

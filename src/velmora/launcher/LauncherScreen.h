@@ -32,6 +32,8 @@ struct LauncherScreenHooks {
     std::function<void(const QString &path)> reveal;
     std::function<void()> sendFeedback;
     std::function<void()> quit;
+    // Tells assistive technology that `item` (a tile) has the focus; null: nobody listens.
+    std::function<void(QObject *item)> accessibleFocus;
     // Asked for the index status at each key-window reset; null: not asked.
     AppDiscoverService *discovery = nullptr;
 };
@@ -172,6 +174,11 @@ public:
     Q_INVOKABLE void removeAppFromCategory(const QString &path);
     Q_INVOKABLE void togglePin(const QString &path);
     Q_INVOKABLE void toggleHide(const QString &path);
+    // What a screen reader says after the tile's name: its place ("3 of 12, Utilities", or
+    // "3 of 12" among search results) and whether it is pinned or hidden.
+    [[nodiscard]] Q_INVOKABLE QString tileDescription(int row, int column) const;
+    // The keyboard highlight reached this tile item: it becomes the accessible focus.
+    Q_INVOKABLE void tileHighlighted(QObject *tileItem);
     // The displayed name: the part before the first ".app".
     [[nodiscard]] Q_INVOKABLE static QString tileName(const QString &displayName);
 

@@ -103,6 +103,11 @@ FocusScope {
                     text: view.vo.searchText
                     onTextEdited: view.vo.searchText = text
                     onAccepted: view.vo.launchHighlighted()
+                    Accessible.name: qsTr("Search applications")
+                    Accessible.searchEdit: true
+                    // Read out after each keystroke: how many applications the search found.
+                    Accessible.description: view.vo.isSearching
+                                            ? qsTr("%n result(s)", "", view.vo.searchResultCount) : ""
                 }
                 ToolButton {
                     id: menuButton
@@ -123,6 +128,8 @@ FocusScope {
                         color: colors.secondary
                     }
                     onClicked: launcherMenu.popup(menuButton, 0, menuButton.height)
+                    Accessible.name: qsTr("Launcher Menu")
+                    Accessible.role: Accessible.ButtonMenu
                 }
             }
             LauncherMenu {
@@ -164,6 +171,9 @@ FocusScope {
             implicitHeight: warning.implicitHeight + 20
             radius: 8
             color: Qt.rgba(1, 0.23, 0.19, 0.2)
+            Accessible.role: Accessible.Button
+            Accessible.name: warning.text
+            Accessible.onPressAction: view.screen.copyWarningCommand()
             Text {
                 id: warning
                 anchors.fill: parent

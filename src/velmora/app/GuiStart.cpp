@@ -19,6 +19,7 @@
 #include "velmora/platform/HotKey.h"
 #include "velmora/platform/SingleInstance.h"
 #include "velmora/platform/Updater.h"
+#include "velmora/settings/Translations.h"
 
 #include "kestrelkit/Analytics.h"
 #include "kestrelkit/BundleInfo.h"
@@ -29,6 +30,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
@@ -73,6 +75,8 @@ int runGui(int &argc, char **argv, const GuiRequest &request, const GuiTuning &t
     QApplication::setApplicationDisplayName(QStringLiteral("Velmora Launcher"));
     QApplication::setDesktopFileName(QStringLiteral("org.velmora.Launcher"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/velmora/AppIcon.svg")));
+    // Before any window or text exists, so that everything is built in the user's language.
+    installTranslations(app, QLocale());
     // Windows are hidden, never closed for good; only Quit ends the process.
     QApplication::setQuitOnLastWindowClosed(false);
 

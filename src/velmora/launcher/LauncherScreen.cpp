@@ -245,7 +245,8 @@ QVariantMap LauncherScreen::pinnedHeader() const
 
 QString LauncherScreen::noResultsText() const
 {
-    return tr("No Results for ") + u'"' + m_viewObject->searchText().trimmed() + u'"';
+    // One sentence with a placeholder: languages put the quoted text where they need it.
+    return tr("No Results for \"%1\"").arg(m_viewObject->searchText().trimmed());
 }
 
 bool LauncherScreen::hasScrollView() const

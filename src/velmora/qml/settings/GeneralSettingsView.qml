@@ -59,7 +59,7 @@ Item {
         }
         Switch {
             objectName: "showMenubarIconSwitch"
-            text: qsTr("Show Menubar Icon")
+            text: qsTr("Show Tray Icon")
             checked: root.settings.showMenubarIcon
             onToggled: root.settings.showMenubarIcon = checked
         }
@@ -67,7 +67,7 @@ Item {
         Item { Layout.preferredWidth: 1 }
         Switch {
             objectName: "showDockIconSwitch"
-            text: qsTr("Show Dock Icon")
+            text: qsTr("Show in Taskbar")
             checked: root.settings.showDockIcon
             onToggled: root.settings.showDockIcon = checked
         }

@@ -17,6 +17,7 @@
 #include "velmora/library/AppWorkspace.h"
 #include "velmora/library/DataModel.h"
 #include "velmora/platform/HotKey.h"
+#include "velmora/platform/MotionPreference.h"
 #include "velmora/platform/SingleInstance.h"
 #include "velmora/platform/Updater.h"
 #include "velmora/settings/Translations.h"
@@ -117,6 +118,7 @@ int runGui(int &argc, char **argv, const GuiRequest &request, const GuiTuning &t
     };
     screenHooks.discovery = &AppDiscoverService::shared();
     LauncherScreen launcherScreen(viewObject, screenHooks);
+    launcherScreen.setAnimationsEnabled(MotionPreference::desktopWantsAnimations());
     AppDiscoverService::shared().start();
     Updater updater(kestrelkit::BundleInfo::main().appVersion());
 

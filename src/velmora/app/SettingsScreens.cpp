@@ -9,6 +9,7 @@
 #include "velmora/settings/AboutModel.h"
 #include "velmora/settings/FoldersSettingsModel.h"
 #include "velmora/settings/GeneralSettingsModel.h"
+#include "velmora/platform/MotionPreference.h"
 #include "velmora/settings/OnboardingController.h"
 #include "velmora/settings/SettingsTabController.h"
 #include "velmora/settings/ShortcutRecorder.h"
@@ -34,6 +35,7 @@ SettingsScreens::SettingsScreens(PublicSettings &settings, QObject *parent)
     , m_about(std::make_unique<AboutModel>(kestrelkit::BundleInfo::main()))
     , m_onboarding(std::make_unique<OnboardingController>(LoginItem()))
 {
+    m_onboarding->setAnimationsEnabled(MotionPreference::desktopWantsAnimations());
     // The settings models write the same defaults keys; PublicSettings announces the change
     // to the tray and the window policy.
     connect(m_general.get(), &GeneralSettingsModel::showMenubarIconChanged, this,

@@ -277,6 +277,18 @@ void LauncherScreen::saveProxy(QObject *target)
     emit scrollViewChanged();
 }
 
+void LauncherScreen::setAnimationsEnabled(bool enabled)
+{
+    if (m_animationsEnabled == enabled)
+        return;
+    m_animationsEnabled = enabled;
+    if (m_savedProxy) {
+        if (auto *target = qobject_cast<FlickableScrollTarget *>(m_savedProxy->scrollView()))
+            target->setAnimationsEnabled(enabled);
+    }
+    emit animationsEnabledChanged();
+}
+
 void LauncherScreen::attachFlickable(QObject *flickable)
 {
     if (!flickable)
@@ -287,6 +299,7 @@ void LauncherScreen::attachFlickable(QObject *flickable)
             return;
     }
     auto *target = new FlickableScrollTarget(flickable, this);
+    target->setAnimationsEnabled(m_animationsEnabled);
     connect(target, &ScrollTarget::contentOffsetChanged, this,
             [this](QPointF offset) { trackScrollOffset(offset.y()); });
     saveProxy(target);

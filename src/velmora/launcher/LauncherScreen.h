@@ -57,6 +57,9 @@ class LauncherScreen final : public QObject {
     // reservedType, isFirst, isLast}; empty when there is none.
     Q_PROPERTY(QVariantMap pinnedHeader READ pinnedHeader NOTIFY pinnedHeaderChanged)
     Q_PROPERTY(QString noResultsText READ noResultsText NOTIFY searchChanged)
+    // False when the desktop asks for no animations: the screen's changes are then instant.
+    Q_PROPERTY(bool animationsEnabled READ animationsEnabled WRITE setAnimationsEnabled NOTIFY
+                   animationsEnabledChanged)
     Q_PROPERTY(bool hasScrollView READ hasScrollView NOTIFY scrollViewChanged)
     // The rows the grid builds: those near the viewport (LauncherGridModel's roles).
     Q_PROPERTY(QAbstractItemModel *visibleRows READ visibleRows CONSTANT)
@@ -191,7 +194,11 @@ public:
     [[nodiscard]] Category *categoryByUUID(const QString &categoryUUID) const;
     [[nodiscard]] AppRecord *appByPath(const QString &path) const;
 
+    [[nodiscard]] bool animationsEnabled() const { return m_animationsEnabled; }
+    void setAnimationsEnabled(bool enabled);
+
 signals:
+    void animationsEnabledChanged();
     void showCommandKeyTipsChanged();
     void isCategoryListPresentedChanged();
     void categoryListChanged();
@@ -223,6 +230,7 @@ private:
     Hooks m_hooks;
     bool m_showCommandKeyTips = false;
     bool m_categoryListPresented = false;
+    bool m_animationsEnabled = true;
     std::optional<ScrollViewProxy> m_savedProxy;
     QTimer m_resizeTimer;
     double m_pendingWidth = 0;

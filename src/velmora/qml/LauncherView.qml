@@ -150,8 +150,8 @@ FocusScope {
             Layout.preferredHeight: shown ? 34 : 0
             opacity: shown ? 1 : 0
             clip: true
-            Behavior on Layout.preferredHeight { NumberAnimation { duration: 200; easing.type: Easing.InQuad } }
-            Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.InQuad } }
+            Behavior on Layout.preferredHeight { enabled: view.screen.animationsEnabled; NumberAnimation { duration: 200; easing.type: Easing.InQuad } }
+            Behavior on opacity { enabled: view.screen.animationsEnabled; NumberAnimation { duration: 200; easing.type: Easing.InQuad } }
 
             CategoryListView {
                 objectName: "categoryList"

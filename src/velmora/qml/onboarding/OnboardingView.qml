@@ -86,7 +86,10 @@ Item {
     // A page enters from below and fades in (ease in and out, half a second).
     Connections {
         target: root.controller
-        function onCurrentPageChanged() { enter.restart() }
+        function onCurrentPageChanged() {
+            if (root.controller.animationsEnabled)
+                enter.restart()
+        }
     }
     ParallelAnimation {
         id: enter

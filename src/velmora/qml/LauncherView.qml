@@ -36,6 +36,25 @@ FocusScope {
     }
     Shortcut { sequence: "Ctrl+,"; onActivated: view.screen.showSettings() }
     Shortcut { sequence: "Ctrl+Q"; onActivated: view.screen.quit() }
+    // Without a mouse: F10 opens the launcher menu, the Menu key or Shift+F10 the menu of
+    // the highlighted tile (which also moves the app to another category).
+    Shortcut { sequence: "F10"; onActivated: launcherMenu.popup(menuButton, 0, menuButton.height) }
+    Shortcut {
+        sequences: ["Menu", "Shift+F10"]
+        onActivated: {
+            const cell = view.vo.elementAt(view.vo.highlightItemY, view.vo.highlightItemX)
+            if (!cell.path)
+                return
+            const menu = keyboardTileMenu.createObject(view, { path: cell.path,
+                                                               info: view.screen.appMenu(cell.path) })
+            menu.closed.connect(menu.destroy)
+            menu.popup(view.width / 2 - menu.width / 2, view.height / 3)
+        }
+    }
+    Component {
+        id: keyboardTileMenu
+        AppContextMenu { screen: view.screen; theme: colors }
+    }
 
     // File drags over the screen only open the drop list; a drop here is refused.
     DropArea {

@@ -1,6 +1,7 @@
 # Fails when a translation file has an entry a translator has not finished: marked
 # unfinished, or with an empty translation or plural form.
-# usage: cmake -DTS_FILES="a.ts;b.ts" -P CheckTranslations.cmake
+# usage: cmake -DTS_FILES="a.ts|b.ts" -P CheckTranslations.cmake
+string(REPLACE "|" ";" TS_FILES "${TS_FILES}")
 set(failed FALSE)
 foreach(ts ${TS_FILES})
   file(READ ${ts} content)

@@ -18,7 +18,7 @@ packages=(
   wordnet-dev wordnet-base
   libx11-dev libxcb1-dev libxcb-keysyms1-dev
   xvfb xauth xdotool x11-utils imagemagick xcompmgr xdg-utils dbus-daemon
-  at-spi2-core python3-pyatspi gir1.2-atspi-2.0 qt6-translations-l10n
+  at-spi2-core python3-pyatspi gir1.2-atspi-2.0 qt6-translations-l10n fonts-vlgothic
   fonts-material-design-icons-iconfont
   clang libclang-rt-14-dev
 )

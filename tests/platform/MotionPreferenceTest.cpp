@@ -5,7 +5,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// GIO and Qt both use the word "signals"; keep Qt's macro away from GIO's headers.
+#pragma push_macro("signals")
+#undef signals
 #include <gio/gio.h>
+#pragma pop_macro("signals")
 
 #include <optional>
 

@@ -624,6 +624,13 @@
     </message>
 </context>
 <context>
+    <name>velmora::SettingsScreens</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
     <name>velmora::SettingsTabController</name>
     <message>
         <source>General</source>

@@ -623,6 +623,13 @@
     </message>
 </context>
 <context>
+    <name>velmora::SettingsScreens</name>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
     <name>velmora::SettingsTabController</name>
     <message>
         <source>General</source>

@@ -625,6 +625,13 @@
     </message>
 </context>
 <context>
+    <name>velmora::SettingsScreens</name>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+</context>
+<context>
     <name>velmora::SettingsTabController</name>
     <message>
         <source>General</source>

@@ -8,14 +8,16 @@ out=$2
 mode=${3:-english}
 here=$(cd "$(dirname "$0")" && pwd)
 bus_launcher=/usr/libexec/at-spi-bus-launcher
+# Debian's own Python, which has the AT-SPI binding (not a python3 some tool put first).
+python=/usr/bin/python3
 
-for tool in xvfb-run Xvfb xauth xdotool dbus-run-session python3; do
+for tool in xvfb-run Xvfb xauth xdotool dbus-run-session; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIP: '$tool' is not installed (xvfb, xauth, xdotool, dbus-daemon, python3)"
     exit 77
   fi
 done
-if [ ! -x "$bus_launcher" ] || ! python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null; then
+if [ ! -x "$bus_launcher" ] || ! "$python" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null; then
   echo "SKIP: the AT-SPI bus (at-spi2-core) or its Python binding (python3-pyatspi) is missing"
   exit 77
 fi
@@ -40,7 +42,7 @@ mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUN
 chmod 700 "$XDG_RUNTIME_DIR"
 "$here/../../scripts/make-screen-fixture.sh" "$work/share" >/dev/null
 
-"$bus_launcher" --launch-immediately >"$out/atspi-bus.log" 2>&1 & pids+=($!)
+# Asking the session bus for the AT-SPI bus starts it (at-spi2-core's service file).
 for _ in $(seq 50); do
   dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
     >/dev/null 2>&1 && break
@@ -60,4 +62,4 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 sleep 1
-python3 "$here/atspi_check.py" "$mode"
+"$python" "$here/atspi_check.py" "$mode"

@@ -197,9 +197,7 @@ def german(app):
     menu_button = find_all(frame, name="Launcher-Menü")
     check("the menu button is German", len(menu_button) == 1)
     if menu_button:
-        action = menu_button[0].get_action_iface()
-        if action is not None:
-            action.do_action(0)
+        key("F10")  # the launcher menu without a mouse
         items = eventually(lambda: [i.get_name() for i in find_all(app, Atspi.Role.MENU_ITEM)])
         check("the launcher menu is German", {"Einstellungen", "Beenden"} <= set(items), items)
         key("Escape")

@@ -96,7 +96,7 @@ bool SettingsScreens::loadSettings(WindowContent &content, QQuickWindow &window)
                       {QStringLiteral("about"), QVariant::fromValue<QObject *>(m_about.get())}});
     if (!root)
         return false;
-    window.setTitle(QStringLiteral("Settings"));
+    window.setTitle(tr("Settings"));
     // The window follows the selected tab's size.
     const auto fit = [&window, root] {
         window.resize(int(root->implicitWidth()), int(root->implicitHeight()));

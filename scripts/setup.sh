@@ -20,6 +20,7 @@ packages=(
   qt6-base-private-dev qt6-wayland-dev qt6-wayland-dev-tools wayland-protocols libwayland-dev
   sway grim wtype
   xvfb xauth xdotool x11-utils imagemagick xcompmgr xdg-utils dbus-daemon
+  at-spi2-core python3-pyatspi gir1.2-atspi-2.0 qt6-translations-l10n fonts-vlgothic
   fonts-material-design-icons-iconfont
   clang libclang-rt-14-dev
   lintian desktop-file-utils appstream debootstrap file bash-completion zsh fish

@@ -9,6 +9,69 @@
     </message>
 </context>
 <context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Show in File Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CalculatorView</name>
+    <message>
+        <source>Calculator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 equals %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Category</name>
+    <message>
+        <source>Pinned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Categorized</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CategoryListView</name>
+    <message>
+        <source>Categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DictionaryView</name>
+    <message>
+        <source>Dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Definition</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FolderRowView</name>
     <message>
         <source>Remove %1</source>
@@ -49,15 +112,82 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show Menubar Icon</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show Dock Icon</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Toggle Launcher:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Tray Icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show in Taskbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GridContent</name>
+    <message>
+        <source>Search Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applications</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LauncherMenu</name>
+    <message>
+        <source>View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Feedback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LauncherView</name>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search applications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Launcher Menu</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -91,6 +221,56 @@
     <name>PageWelcome</name>
     <message>
         <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SectionTitleEditorView</name>
+    <message>
+        <source>Title:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search Icons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SectionTitleView</name>
+    <message>
+        <source>Expanded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collapsed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Down</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -129,6 +309,184 @@
     </message>
 </context>
 <context>
+    <name>StoreCategory</name>
+    <message>
+        <source>Business</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Developer Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entertainment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adventure Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arcade Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Casino Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dice Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Educational Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Family Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kids Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Music Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puzzle Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Racing Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Role Playing Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simulation Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sports Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strategy Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trivia Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graphics &amp; Design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Healthcare &amp; Fitness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lifestyle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>News</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photography</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Productivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Social Networking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Utilities</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::AppDelegate</name>
+    <message>
+        <source>Welcome to Velmora Launcher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This desktop offers no global hot key to Velmora. Bind a shortcut of your desktop to &quot;velmora --toggle&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmora::FoldersSettingsModel</name>
     <message>
         <source>Only folders on this computer can be added.</source>
@@ -136,6 +494,61 @@
     </message>
     <message>
         <source>%1 is already in the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::LauncherScreen</name>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It seems your spotlight result is empty. Please try this command in the Terminal to rebuild the Spotlight index:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Click to copy.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can also try apps like OnyX to rebuild the Spotlight index.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unhide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pinned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Results for &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -203,6 +616,20 @@
     </message>
 </context>
 <context>
+    <name>velmora::SectionTitleEditor</name>
+    <message>
+        <source>Untitled</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SettingsScreens</name>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmora::SettingsTabController</name>
     <message>
         <source>General</source>
@@ -229,6 +656,44 @@
     </message>
     <message>
         <source>Use Ctrl, Alt or Super with the key</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TrayIcon</name>
+    <message>
+        <source>Show Launcher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit Velmora Launcher</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::Updater</name>
+    <message>
+        <source>The update feed names no version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora Launcher %1 is available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora Launcher %1 is up to date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updates come from your package manager.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not check for updates: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -9,6 +9,69 @@
     </message>
 </context>
 <context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Show in File Manager</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>New Category</source>
+        <translation>New Category</translation>
+    </message>
+    <message>
+        <source>Remove from Category</source>
+        <translation>Remove from Category</translation>
+    </message>
+</context>
+<context>
+    <name>CalculatorView</name>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculator</translation>
+    </message>
+    <message>
+        <source>%1 equals %2</source>
+        <translation>%1 equals %2</translation>
+    </message>
+</context>
+<context>
+    <name>Category</name>
+    <message>
+        <source>Pinned</source>
+        <translation>Pinned</translation>
+    </message>
+    <message>
+        <source>Hidden</source>
+        <translation>Hidden</translation>
+    </message>
+    <message>
+        <source>Not Categorized</source>
+        <translation>Not Categorized</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryListView</name>
+    <message>
+        <source>Categories</source>
+        <translation>Categories</translation>
+    </message>
+</context>
+<context>
+    <name>DictionaryView</name>
+    <message>
+        <source>Dictionary</source>
+        <translation>Dictionary</translation>
+    </message>
+    <message>
+        <source>Definition</source>
+        <translation>Definition</translation>
+    </message>
+</context>
+<context>
     <name>FolderRowView</name>
     <message>
         <source>Remove %1</source>
@@ -49,16 +112,84 @@
         <translation>Appearance:</translation>
     </message>
     <message>
-        <source>Show Menubar Icon</source>
-        <translation>Show Menubar Icon</translation>
-    </message>
-    <message>
-        <source>Show Dock Icon</source>
-        <translation>Show Dock Icon</translation>
-    </message>
-    <message>
         <source>Toggle Launcher:</source>
         <translation>Toggle Launcher:</translation>
+    </message>
+    <message>
+        <source>Show Tray Icon</source>
+        <translation>Show Tray Icon</translation>
+    </message>
+    <message>
+        <source>Show in Taskbar</source>
+        <translation>Show in Taskbar</translation>
+    </message>
+</context>
+<context>
+    <name>GridContent</name>
+    <message>
+        <source>Search Results</source>
+        <translation>Search Results</translation>
+    </message>
+    <message>
+        <source>Applications</source>
+        <translation>Applications</translation>
+    </message>
+</context>
+<context>
+    <name>LauncherMenu</name>
+    <message>
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Full Screen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Send Feedback</source>
+        <translation>Send Feedback</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Check for Updates</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+</context>
+<context>
+    <name>LauncherView</name>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Search applications</source>
+        <translation>Search applications</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation>
+            <numerusform>%n result</numerusform>
+            <numerusform>%n results</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Launcher Menu</source>
+        <translation>Launcher Menu</translation>
     </message>
 </context>
 <context>
@@ -92,6 +223,56 @@
     <message>
         <source>Next</source>
         <translation>Next</translation>
+    </message>
+</context>
+<context>
+    <name>SectionTitleEditorView</name>
+    <message>
+        <source>Title:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Icons</translation>
+    </message>
+    <message>
+        <source>Copy Name</source>
+        <translation>Copy Name</translation>
+    </message>
+    <message>
+        <source>Search Icons</source>
+        <translation>Search Icons</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+</context>
+<context>
+    <name>SectionTitleView</name>
+    <message>
+        <source>Expanded</source>
+        <translation>Expanded</translation>
+    </message>
+    <message>
+        <source>Collapsed</source>
+        <translation>Collapsed</translation>
+    </message>
+    <message>
+        <source>Edit Category</source>
+        <translation>Edit Category</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Move Up</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Move Down</translation>
     </message>
 </context>
 <context>
@@ -129,6 +310,184 @@
     </message>
 </context>
 <context>
+    <name>StoreCategory</name>
+    <message>
+        <source>Business</source>
+        <translation>Business</translation>
+    </message>
+    <message>
+        <source>Developer Tools</source>
+        <translation>Developer Tools</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>Education</translation>
+    </message>
+    <message>
+        <source>Entertainment</source>
+        <translation>Entertainment</translation>
+    </message>
+    <message>
+        <source>Finance</source>
+        <translation>Finance</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>Action Games</source>
+        <translation>Action Games</translation>
+    </message>
+    <message>
+        <source>Adventure Games</source>
+        <translation>Adventure Games</translation>
+    </message>
+    <message>
+        <source>Arcade Games</source>
+        <translation>Arcade Games</translation>
+    </message>
+    <message>
+        <source>Board Games</source>
+        <translation>Board Games</translation>
+    </message>
+    <message>
+        <source>Card Games</source>
+        <translation>Card Games</translation>
+    </message>
+    <message>
+        <source>Casino Games</source>
+        <translation>Casino Games</translation>
+    </message>
+    <message>
+        <source>Dice Games</source>
+        <translation>Dice Games</translation>
+    </message>
+    <message>
+        <source>Educational Games</source>
+        <translation>Educational Games</translation>
+    </message>
+    <message>
+        <source>Family Games</source>
+        <translation>Family Games</translation>
+    </message>
+    <message>
+        <source>Kids Games</source>
+        <translation>Kids Games</translation>
+    </message>
+    <message>
+        <source>Music Games</source>
+        <translation>Music Games</translation>
+    </message>
+    <message>
+        <source>Puzzle Games</source>
+        <translation>Puzzle Games</translation>
+    </message>
+    <message>
+        <source>Racing Games</source>
+        <translation>Racing Games</translation>
+    </message>
+    <message>
+        <source>Role Playing Games</source>
+        <translation>Role Playing Games</translation>
+    </message>
+    <message>
+        <source>Simulation Games</source>
+        <translation>Simulation Games</translation>
+    </message>
+    <message>
+        <source>Sports Games</source>
+        <translation>Sports Games</translation>
+    </message>
+    <message>
+        <source>Strategy Games</source>
+        <translation>Strategy Games</translation>
+    </message>
+    <message>
+        <source>Trivia Games</source>
+        <translation>Trivia Games</translation>
+    </message>
+    <message>
+        <source>Word Games</source>
+        <translation>Word Games</translation>
+    </message>
+    <message>
+        <source>Graphics &amp; Design</source>
+        <translation>Graphics &amp; Design</translation>
+    </message>
+    <message>
+        <source>Healthcare &amp; Fitness</source>
+        <translation>Healthcare &amp; Fitness</translation>
+    </message>
+    <message>
+        <source>Lifestyle</source>
+        <translation>Lifestyle</translation>
+    </message>
+    <message>
+        <source>Medical</source>
+        <translation>Medical</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Music</translation>
+    </message>
+    <message>
+        <source>News</source>
+        <translation>News</translation>
+    </message>
+    <message>
+        <source>Photography</source>
+        <translation>Photography</translation>
+    </message>
+    <message>
+        <source>Productivity</source>
+        <translation>Productivity</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>Social Networking</source>
+        <translation>Social Networking</translation>
+    </message>
+    <message>
+        <source>Sports</source>
+        <translation>Sports</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>Travel</translation>
+    </message>
+    <message>
+        <source>Utilities</source>
+        <translation>Utilities</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>Weather</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::AppDelegate</name>
+    <message>
+        <source>Welcome to Velmora Launcher</source>
+        <translation>Welcome to Velmora Launcher</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>This desktop offers no global hot key to Velmora. Bind a shortcut of your desktop to &quot;velmora --toggle&quot;.</source>
+        <translation>This desktop offers no global hot key to Velmora. Bind a shortcut of your desktop to &quot;velmora --toggle&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>velmora::FoldersSettingsModel</name>
     <message>
         <source>Only folders on this computer can be added.</source>
@@ -137,6 +496,61 @@
     <message>
         <source>%1 is already in the list.</source>
         <translation>%1 is already in the list.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::LauncherScreen</name>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>It seems your spotlight result is empty. Please try this command in the Terminal to rebuild the Spotlight index:</source>
+        <translation>It seems your spotlight result is empty. Please try this command in the Terminal to rebuild the Spotlight index:</translation>
+    </message>
+    <message>
+        <source>(Click to copy.)</source>
+        <translation>(Click to copy.)</translation>
+    </message>
+    <message>
+        <source>You can also try apps like OnyX to rebuild the Spotlight index.</source>
+        <translation>You can also try apps like OnyX to rebuild the Spotlight index.</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>Unpin</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Pin</translation>
+    </message>
+    <message>
+        <source>Unhide</source>
+        <translation>Unhide</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>pinned</source>
+        <translation>pinned</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation>hidden</translation>
+    </message>
+    <message>
+        <source>No Results for &quot;%1&quot;</source>
+        <translation>No Results for &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -203,6 +617,20 @@
     </message>
 </context>
 <context>
+    <name>velmora::SectionTitleEditor</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Untitled</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SettingsScreens</name>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
     <name>velmora::SettingsTabController</name>
     <message>
         <source>General</source>
@@ -230,6 +658,44 @@
     <message>
         <source>Use Ctrl, Alt or Super with the key</source>
         <translation>Use Ctrl, Alt or Super with the key</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TrayIcon</name>
+    <message>
+        <source>Show Launcher</source>
+        <translation>Show Launcher</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Settings…</translation>
+    </message>
+    <message>
+        <source>Quit Velmora Launcher</source>
+        <translation>Quit Velmora Launcher</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::Updater</name>
+    <message>
+        <source>The update feed names no version.</source>
+        <translation>The update feed names no version.</translation>
+    </message>
+    <message>
+        <source>Velmora Launcher %1 is available.</source>
+        <translation>Velmora Launcher %1 is available.</translation>
+    </message>
+    <message>
+        <source>Velmora Launcher %1 is up to date.</source>
+        <translation>Velmora Launcher %1 is up to date.</translation>
+    </message>
+    <message>
+        <source>Updates come from your package manager.</source>
+        <translation>Updates come from your package manager.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates: %1</source>
+        <translation>Could not check for updates: %1</translation>
     </message>
 </context>
 </TS>

@@ -102,6 +102,8 @@ private slots:
     void warningOpensTheFolderSettings();
     void badgesNameThePlatformKeys();
     void presetSearchSurvivesOneReset();
+    void tileDescriptionsGiveThePlace_data();
+    void tileDescriptionsGiveThePlace();
     void menuPostsItsNotifications();
 };
 
@@ -713,6 +715,57 @@ void LauncherScreenTest::texts()
     LauncherScreen screen(*f.model);
     f.model->setSearchText(QStringLiteral("  zzqx \n"));
     QCOMPARE(screen.noResultsText(), QStringLiteral("No Results for \"zzqx\""));
+}
+
+void LauncherScreenTest::tileDescriptionsGiveThePlace_data()
+{
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<bool>("showHidden");
+    QTest::addColumn<QString>("app");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("first of a category") << "" << false << "g1"
+                                         << "1 of 3, Games";
+    QTest::newRow("last of a full row") << "" << false << "g3"
+                                        << "3 of 3, Games";
+    QTest::newRow("alone in its category") << "" << false << "t1"
+                                           << "1 of 1, Tools";
+    QTest::newRow("pinned") << "" << false << "p2"
+                            << "2 of 2, Pinned, pinned";
+    QTest::newRow("hidden, unfolded") << "" << true << "h1"
+                                      << "1 of 1, Hidden, hidden";
+    QTest::newRow("search counts the results") << "g" << false << "g2"
+                                               << "2 of 3";
+}
+
+void LauncherScreenTest::tileDescriptionsGiveThePlace()
+{
+    QFETCH(QString, search);
+    QFETCH(bool, showHidden);
+    QFETCH(QString, app);
+    QFETCH(QString, description);
+    LauncherFixture f;
+    Library lib(f);
+    LauncherScreen screen(*f.model);
+    f.model->setShowHiddenGroup(showHidden);
+    f.model->setSearchText(search);
+    f.model->rebuildGrid();
+
+    int found = 0;
+    const VirtualGrid &grid = f.model->virtualGrid();
+    for (int row = 0; row < grid.size(); ++row) {
+        for (int column = 0; column < grid[row].size(); ++column) {
+            const AppRecord *record = grid[row][column].appRecord();
+            if (!record || record->path() != path(app))
+                continue;
+            ++found;
+            QCOMPARE(screen.tileDescription(row, column), description);
+        }
+    }
+    QCOMPARE(found, 1);
+    // Not a tile: nothing to say.
+    QCOMPARE(screen.tileDescription(0, 99), QString());
+    QCOMPARE(screen.tileDescription(-1, 0), QString());
 }
 
 void LauncherScreenTest::warningOpensTheFolderSettings()

@@ -5,10 +5,26 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QTest>
+#include <QTranslator>
+
+namespace {
+
+// Takes back what installTranslations() installed, so that later tests read English.
+void removeInstalledTranslators()
+{
+    for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
+} // namespace
 
 class TranslationsTest : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { removeInstalledTranslators(); }
+
     void englishIsBuiltInAndComplete()
     {
         // en_GB falls back to the built-in velmora_en.qm; a missing or empty file fails to load.
@@ -16,11 +32,101 @@ private slots:
                                              QLocale(QStringLiteral("en_GB"))));
         QCOMPARE(QCoreApplication::translate("velmora::OnboardingController", "Launch Velmora by"),
                  QStringLiteral("Launch Velmora by"));
+        QCOMPARE(QCoreApplication::translate("LauncherView", "%n result(s)", nullptr, 1),
+                 QStringLiteral("1 result"));
+        QCOMPARE(QCoreApplication::translate("LauncherView", "%n result(s)", nullptr, 12),
+                 QStringLiteral("12 results"));
     }
     void anUnknownLanguageFallsBackToTheSourceTexts()
     {
         QVERIFY(!velmora::installTranslations(*QCoreApplication::instance(),
                                               QLocale(QStringLiteral("xx"))));
+    }
+
+    void germanAndQtsOwnTextsAreInstalledForAGermanUser()
+    {
+        QVERIFY(velmora::installTranslations(*QCoreApplication::instance(),
+                                             QLocale(QStringLiteral("de_DE"))));
+        QCOMPARE(QCoreApplication::translate("LauncherMenu", "Settings"),
+                 QStringLiteral("Einstellungen"));
+        QCOMPARE(QCoreApplication::translate("StoreCategory", "Utilities"),
+                 QStringLiteral("Dienstprogramme"));
+        QCOMPARE(QCoreApplication::translate("GeneralSettingsView", "Start at Login"),
+                 QStringLiteral("Beim Anmelden starten"));
+        // The key names follow the language's keyboards.
+        QCOMPARE(QCoreApplication::translate("velmora::OnboardingController", "Ctrl"),
+                 QStringLiteral("Strg"));
+        // Qt's own standard texts come along (qt6-translations-l10n).
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                 QStringLiteral("Abbrechen"));
+    }
+
+    void everyShippedLanguageLoadsWithItsPlurals_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("utilities");
+        QTest::addColumn<QString>("one");
+        QTest::addColumn<QString>("few");
+        QTest::addColumn<QString>("many");
+
+        // The form the translator picks for 1, 3 and 5 (QCoreApplication::translate fills
+        // in %n). Russian has three forms (1, 2-4, 5-20); Japanese and Chinese one.
+        QTest::newRow("de") << "de"
+                            << "Dienstprogramme"
+                            << "%n Ergebnis"
+                            << "%n Ergebnisse"
+                            << "%n Ergebnisse";
+        QTest::newRow("fr") << "fr"
+                            << "Utilitaires"
+                            << "%n résultat"
+                            << "%n résultats"
+                            << "%n résultats";
+        QTest::newRow("es") << "es"
+                            << "Utilidades"
+                            << "%n resultado"
+                            << "%n resultados"
+                            << "%n resultados";
+        QTest::newRow("it") << "it"
+                            << "Utility"
+                            << "%n risultato"
+                            << "%n risultati"
+                            << "%n risultati";
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << "Utilitários"
+                               << "%n resultado"
+                               << "%n resultados"
+                               << "%n resultados";
+        QTest::newRow("ru") << "ru"
+                            << "Утилиты"
+                            << "%n результат"
+                            << "%n результата"
+                            << "%n результатов";
+        QTest::newRow("ja") << "ja"
+                            << "ユーティリティ"
+                            << "%n 件の結果"
+                            << "%n 件の結果"
+                            << "%n 件の結果";
+        QTest::newRow("zh_CN") << "zh_CN"
+                               << "实用工具"
+                               << "%n 个结果"
+                               << "%n 个结果"
+                               << "%n 个结果";
+    }
+    void everyShippedLanguageLoadsWithItsPlurals()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, utilities);
+        QFETCH(QString, one);
+        QFETCH(QString, few);
+        QFETCH(QString, many);
+        QTranslator translator;
+        QVERIFY(translator.load(QLocale(language), QStringLiteral("velmora"), QStringLiteral("_"),
+                                QStringLiteral(":/i18n")));
+        QCOMPARE(translator.language(), language);
+        QCOMPARE(translator.translate("StoreCategory", "Utilities"), utilities);
+        QCOMPARE(translator.translate("LauncherView", "%n result(s)", nullptr, 1), one);
+        QCOMPARE(translator.translate("LauncherView", "%n result(s)", nullptr, 3), few);
+        QCOMPARE(translator.translate("LauncherView", "%n result(s)", nullptr, 5), many);
     }
 };
 

@@ -144,7 +144,7 @@ void AppDelegate::listen(const char *name, std::function<void()> action)
 void AppDelegate::createOnboardingWindow()
 {
     m_onboardingWindow = std::make_unique<QQuickWindow>();
-    m_onboardingWindow->setTitle(QStringLiteral("Welcome to Velmora Launcher"));
+    m_onboardingWindow->setTitle(tr("Welcome to Velmora Launcher"));
     // Title bar with a close button only, floating above normal windows.
     m_onboardingWindow->setFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                  Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
@@ -183,7 +183,7 @@ void AppDelegate::storeWindowSize()
 void AppDelegate::createSettingsWindow()
 {
     m_settingsWindow = std::make_unique<QQuickWindow>();
-    m_settingsWindow->setTitle(QStringLiteral("Settings"));
+    m_settingsWindow->setTitle(tr("Settings"));
     m_settingsWindow->resize(400, 300);
     centerOnPointerScreen(*m_settingsWindow);
     if (m_hooks.buildSettingsContent)
@@ -194,8 +194,8 @@ void AppDelegate::registerHotKey()
 {
     m_hotKey = m_hooks.createHotKey ? m_hooks.createHotKey() : nullptr;
     if (!m_hotKey) {
-        setHotKeyStatus(QStringLiteral("This desktop offers no global hot key to Velmora. Bind a "
-                                       "shortcut of your desktop to \"velmora --toggle\"."));
+        setHotKeyStatus(tr("This desktop offers no global hot key to Velmora. Bind a "
+                           "shortcut of your desktop to \"velmora --toggle\"."));
         logger().error(m_hotKeyStatus);
         return;
     }

@@ -13,6 +13,7 @@
 #include "velmora/app/WindowContent.h"
 #include "velmora/discovery/AppDiscoverService.h"
 #include "velmora/discovery/LaunchpadDatabase.h"
+#include "velmora/front/HandOver.h"
 #include "velmora/launcher/LauncherScreen.h"
 #include "velmora/launcher/LauncherViewObject.h"
 #include "velmora/library/AppRecord.h"
@@ -23,16 +24,22 @@
 #include "velmora/platform/SingleInstance.h"
 #include "velmora/platform/Updater.h"
 #include "velmora/platform/Workspace.h"
+#include "velmora/platform/MotionPreference.h"
+#include "velmora/platform/SingleInstance.h"
+#include "velmora/platform/Updater.h"
+#include "velmora/settings/Translations.h"
 
 #include "kestrelkit/Analytics.h"
 #include "kestrelkit/BundleInfo.h"
 #include "kestrelkit/LogManager.h"
 #include "kestrelkit/Logger.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QIcon>
+#include <QLocale>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QThreadPool>
@@ -80,6 +87,15 @@ int reportHungInstance()
     return 1;
 }
 
+// Before any application object exists: a throwaway QCoreApplication would run Qt's
+// clean-up routines on destruction, which drop the accessibility handlers Qt Quick has
+// registered, and screen readers would then see no window at all.
+bool handOverWithoutApplication(const QString &message)
+{
+    return front::handOver(SingleInstance::defaultSocketPath().toStdString(), message.toStdString(),
+                           kHandOverTimeoutMs);
+}
+
 } // namespace
 
 bool isHandOverToken(const QString &token)
@@ -113,6 +129,9 @@ int runGui(int &argc, char **argv, const GuiRequest &request, const GuiTuning &t
             break;
         }
     }
+    // The common case of a second start: no GUI needed to pass the message on.
+    if (handOverWithoutApplication(request.message))
+        return 0;
 
     // No session bus: libdbus and GIO would start one through autolaunch (seconds of
     // start-up and daemons left behind) as soon as anything asks. Ours alone: launched
@@ -126,6 +145,8 @@ int runGui(int &argc, char **argv, const GuiRequest &request, const GuiTuning &t
     QApplication::setApplicationDisplayName(QStringLiteral("Velmora Launcher"));
     QApplication::setDesktopFileName(QStringLiteral("org.velmora.Launcher"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/velmora/AppIcon.svg")));
+    // Before any window or text exists, so that everything is built in the user's language.
+    installTranslations(app, QLocale());
     // Windows are hidden, never closed for good; only Quit ends the process.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -166,8 +187,15 @@ int runGui(int &argc, char **argv, const GuiRequest &request, const GuiTuning &t
     screenHooks.reveal = &ScreenServices::reveal;
     screenHooks.sendFeedback = &ScreenServices::sendFeedback;
     screenHooks.quit = [] { QCoreApplication::quit(); };
+    screenHooks.accessibleFocus = [](QObject *item) {
+        if (!QAccessible::isActive())
+            return;
+        QAccessibleEvent focus(item, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    };
     screenHooks.discovery = &AppDiscoverService::shared();
     LauncherScreen launcherScreen(viewObject, screenHooks);
+    launcherScreen.setAnimationsEnabled(MotionPreference::desktopWantsAnimations());
     AppDiscoverService::shared().start();
     Updater updater(kestrelkit::BundleInfo::main().appVersion());
 

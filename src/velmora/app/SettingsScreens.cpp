@@ -10,6 +10,7 @@
 #include "velmora/settings/FoldersSettingsModel.h"
 #include "velmora/settings/GeneralSettingsModel.h"
 #include "velmora/settings/HotKeyGuide.h"
+#include "velmora/platform/MotionPreference.h"
 #include "velmora/settings/OnboardingController.h"
 #include "velmora/settings/SettingsTabController.h"
 #include "velmora/settings/ShortcutRecorder.h"
@@ -38,6 +39,7 @@ SettingsScreens::SettingsScreens(PublicSettings &settings, QObject *parent)
 {
     m_general->setHotKeyGuide(m_hotKeyGuide.get());
     m_onboarding->setHotKeyGuide(m_hotKeyGuide.get());
+    m_onboarding->setAnimationsEnabled(MotionPreference::desktopWantsAnimations());
     // The settings models write the same defaults keys; PublicSettings announces the change
     // to the tray and the window policy.
     connect(m_general.get(), &GeneralSettingsModel::showMenubarIconChanged, this,
@@ -113,7 +115,7 @@ bool SettingsScreens::loadSettings(WindowContent &content, QQuickWindow &window)
                       {QStringLiteral("about"), QVariant::fromValue<QObject *>(m_about.get())}});
     if (!root)
         return false;
-    window.setTitle(QStringLiteral("Settings"));
+    window.setTitle(tr("Settings"));
     // The window follows the selected tab's size.
     const auto fit = [&window, root] {
         window.resize(int(root->implicitWidth()), int(root->implicitHeight()));

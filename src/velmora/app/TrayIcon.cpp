@@ -14,10 +14,10 @@ TrayIcon::TrayIcon(QObject *parent)
     , m_icon(new QSystemTrayIcon(QIcon(QStringLiteral(":/velmora/MenubarIcon.svg")), this))
 {
     m_icon->setToolTip(QStringLiteral("Velmora Launcher"));
-    m_menu->addAction(QStringLiteral("Show Launcher"), this, &TrayIcon::clicked);
-    m_menu->addAction(QStringLiteral("Settings…"), this, &TrayIcon::settingsRequested);
+    m_menu->addAction(tr("Show Launcher"), this, &TrayIcon::clicked);
+    m_menu->addAction(tr("Settings…"), this, &TrayIcon::settingsRequested);
     m_menu->addSeparator();
-    m_menu->addAction(QStringLiteral("Quit Velmora Launcher"), this, &TrayIcon::quitRequested);
+    m_menu->addAction(tr("Quit Velmora Launcher"), this, &TrayIcon::quitRequested);
     m_icon->setContextMenu(m_menu.get());
     connect(m_icon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason why) {

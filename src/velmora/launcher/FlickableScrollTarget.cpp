@@ -59,7 +59,7 @@ void FlickableScrollTarget::scrollRectToVisible(const QRectF &rect, bool animate
     const double limit = std::max(0.0, number("contentHeight") - height);
     target = std::clamp(target, 0.0, limit);
     m_animation->stop();
-    if (animated && target != top) {
+    if (animated && m_animationsEnabled && target != top) {
         m_animation->setStartValue(top);
         m_animation->setEndValue(target);
         m_animation->start();

@@ -23,6 +23,8 @@ public:
     void scrollRectToVisible(const QRectF &rect, bool animated) override;
 
     [[nodiscard]] QObject *flickable() const { return m_flickable; }
+    // Off when the desktop asks for no animations: animated scrolls then jump.
+    void setAnimationsEnabled(bool enabled) { m_animationsEnabled = enabled; }
 
 private slots:
     void flickableMoved();
@@ -31,6 +33,7 @@ private:
     [[nodiscard]] double number(const char *property) const;
 
     QPointer<QObject> m_flickable;
+    bool m_animationsEnabled = true;
     QPropertyAnimation *m_animation;
 };
 

@@ -244,7 +244,8 @@ QVariantMap LauncherScreen::pinnedHeader() const
 
 QString LauncherScreen::noResultsText() const
 {
-    return tr("No Results for ") + u'"' + m_viewObject->searchText().trimmed() + u'"';
+    // One sentence with a placeholder: languages put the quoted text where they need it.
+    return tr("No Results for \"%1\"").arg(m_viewObject->searchText().trimmed());
 }
 
 bool LauncherScreen::hasScrollView() const
@@ -290,6 +291,18 @@ void LauncherScreen::saveProxy(QObject *target)
     emit scrollViewChanged();
 }
 
+void LauncherScreen::setAnimationsEnabled(bool enabled)
+{
+    if (m_animationsEnabled == enabled)
+        return;
+    m_animationsEnabled = enabled;
+    if (m_savedProxy) {
+        if (auto *target = qobject_cast<FlickableScrollTarget *>(m_savedProxy->scrollView()))
+            target->setAnimationsEnabled(enabled);
+    }
+    emit animationsEnabledChanged();
+}
+
 void LauncherScreen::attachFlickable(QObject *flickable)
 {
     if (!flickable)
@@ -300,6 +313,7 @@ void LauncherScreen::attachFlickable(QObject *flickable)
             return;
     }
     auto *target = new FlickableScrollTarget(flickable, this);
+    target->setAnimationsEnabled(m_animationsEnabled);
     connect(target, &ScrollTarget::contentOffsetChanged, this,
             [this](QPointF offset) { trackScrollOffset(offset.y()); });
     saveProxy(target);
@@ -770,6 +784,58 @@ void LauncherScreen::toggleReserved(const QString &path, ReservedType type)
               m_viewObject->store().reservedCategory(inside ? ReservedType::notCategorized : type));
     saveContext();
     emit recordsChanged();
+}
+
+QString LauncherScreen::tileDescription(int row, int column) const
+{
+    const VirtualGrid &grid = m_viewObject->virtualGrid();
+    if (row < 0 || row >= grid.size() || column < 0 || column >= grid[row].size())
+        return {};
+    const AppRecord *app = grid[row][column].appRecord();
+    if (!app)
+        return {};
+
+    // The tile's section: the apps between the header above it and the next header.
+    qsizetype sectionStart = 0;
+    const Category *section = nullptr;
+    for (qsizetype r = row; r >= 0 && !section; --r) {
+        for (const GridElement &element : grid[r]) {
+            if (element.isCategoryHeader()) {
+                section = element.category();
+                sectionStart = r + 1;
+            }
+        }
+    }
+    int position = 0;
+    int total = 0;
+    for (qsizetype r = sectionStart; r < grid.size(); ++r) {
+        if (r > row && std::any_of(grid[r].begin(), grid[r].end(),
+                                   [](const GridElement &e) { return e.isCategoryHeader(); }))
+            break;
+        for (qsizetype c = 0; c < grid[r].size(); ++c) {
+            if (!grid[r][c].isApp())
+                continue;
+            ++total;
+            if (r == row && c == column)
+                position = total;
+        }
+    }
+
+    QString description = tr("%1 of %2").arg(position).arg(total);
+    if (section && !m_viewObject->isSearching())
+        description += QStringLiteral(", ") + section->displayTitle();
+    const auto reserved = app->category() ? app->category()->reservedType() : std::nullopt;
+    if (reserved == ReservedType::pinned)
+        description += QStringLiteral(", ") + tr("pinned");
+    else if (reserved == ReservedType::hidden)
+        description += QStringLiteral(", ") + tr("hidden");
+    return description;
+}
+
+void LauncherScreen::tileHighlighted(QObject *tileItem)
+{
+    if (tileItem && m_hooks.accessibleFocus)
+        m_hooks.accessibleFocus(tileItem);
 }
 
 QString LauncherScreen::tileName(const QString &displayName)

@@ -32,6 +32,8 @@ struct LauncherScreenHooks {
     std::function<void(const QString &path)> reveal;
     std::function<void()> sendFeedback;
     std::function<void()> quit;
+    // Tells assistive technology that `item` (a tile) has the focus; null: nobody listens.
+    std::function<void(QObject *item)> accessibleFocus;
     // Asked for the index status at each key-window reset; null: not asked.
     AppDiscoverService *discovery = nullptr;
 };
@@ -55,6 +57,9 @@ class LauncherScreen final : public QObject {
     // reservedType, isFirst, isLast}; empty when there is none.
     Q_PROPERTY(QVariantMap pinnedHeader READ pinnedHeader NOTIFY pinnedHeaderChanged)
     Q_PROPERTY(QString noResultsText READ noResultsText NOTIFY searchChanged)
+    // False when the desktop asks for no animations: the screen's changes are then instant.
+    Q_PROPERTY(bool animationsEnabled READ animationsEnabled WRITE setAnimationsEnabled NOTIFY
+                   animationsEnabledChanged)
     Q_PROPERTY(bool hasScrollView READ hasScrollView NOTIFY scrollViewChanged)
     // The rows the grid builds: those near the viewport (LauncherGridModel's roles).
     Q_PROPERTY(QAbstractItemModel *visibleRows READ visibleRows CONSTANT)
@@ -182,6 +187,11 @@ public:
     Q_INVOKABLE void removeAppFromCategory(const QString &path);
     Q_INVOKABLE void togglePin(const QString &path);
     Q_INVOKABLE void toggleHide(const QString &path);
+    // What a screen reader says after the tile's name: its place ("3 of 12, Utilities", or
+    // "3 of 12" among search results) and whether it is pinned or hidden.
+    [[nodiscard]] Q_INVOKABLE QString tileDescription(int row, int column) const;
+    // The keyboard highlight reached this tile item: it becomes the accessible focus.
+    Q_INVOKABLE void tileHighlighted(QObject *tileItem);
     // The displayed name: the part before the first ".app".
     [[nodiscard]] Q_INVOKABLE static QString tileName(const QString &displayName);
 
@@ -194,7 +204,11 @@ public:
     [[nodiscard]] Category *categoryByUUID(const QString &categoryUUID) const;
     [[nodiscard]] AppRecord *appByPath(const QString &path) const;
 
+    [[nodiscard]] bool animationsEnabled() const { return m_animationsEnabled; }
+    void setAnimationsEnabled(bool enabled);
+
 signals:
+    void animationsEnabledChanged();
     void showCommandKeyTipsChanged();
     void isCategoryListPresentedChanged();
     void categoryListChanged();
@@ -227,6 +241,7 @@ private:
     Hooks m_hooks;
     bool m_showCommandKeyTips = false;
     bool m_categoryListPresented = false;
+    bool m_animationsEnabled = true;
     std::optional<ScrollViewProxy> m_savedProxy;
     QTimer m_resizeTimer;
     double m_pendingWidth = 0;

@@ -4,6 +4,7 @@
 #include "kestrelkit/Logger.h"
 #include "kestrelkit/ObservableUserDefault.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -50,17 +51,22 @@ Updater::Result Updater::evaluateFeed(const QByteArray &json, const QString &cur
     const QVersionNumber latestNumber = QVersionNumber::fromString(latest);
     if (latestNumber.isNull()) {
         result.kind = Result::Kind::Failed;
-        result.message = QStringLiteral("The update feed names no version.");
+        result.message =
+            QCoreApplication::translate("velmora::Updater", "The update feed names no version.");
         return result;
     }
     result.latestVersion = latest;
     result.downloadUrl = QUrl(feed.value(QStringLiteral("url")).toString());
     if (latestNumber > QVersionNumber::fromString(currentVersion)) {
         result.kind = Result::Kind::UpdateAvailable;
-        result.message = QStringLiteral("Velmora Launcher %1 is available.").arg(latest);
+        result.message =
+            QCoreApplication::translate("velmora::Updater", "Velmora Launcher %1 is available.")
+                .arg(latest);
     } else {
         result.kind = Result::Kind::UpToDate;
-        result.message = QStringLiteral("Velmora Launcher %1 is up to date.").arg(currentVersion);
+        result.message =
+            QCoreApplication::translate("velmora::Updater", "Velmora Launcher %1 is up to date.")
+                .arg(currentVersion);
     }
     return result;
 }
@@ -71,7 +77,8 @@ void Updater::checkForUpdates(bool userInitiated)
     if (!url) {
         Result result;
         result.kind = Result::Kind::NoFeed;
-        result.message = QStringLiteral("Updates come from your package manager.");
+        result.message = QCoreApplication::translate("velmora::Updater",
+                                                     "Updates come from your package manager.");
         QTimer::singleShot(0, this,
                            [this, result, userInitiated] { finish(result, userInitiated); });
         return;
@@ -87,7 +94,8 @@ void Updater::checkForUpdates(bool userInitiated)
             Result failed;
             failed.kind = Result::Kind::Failed;
             failed.message =
-                QStringLiteral("Could not check for updates: %1").arg(reply->errorString());
+                QCoreApplication::translate("velmora::Updater", "Could not check for updates: %1")
+                    .arg(reply->errorString());
             finish(failed, userInitiated);
             return;
         }

@@ -18,6 +18,19 @@ Item {
     readonly property string name: screen.tileName(cell.displayName ?? "")
     readonly property url iconSource: "image://appicon/" + encodeURIComponent(path)
 
+    // The keyboard highlight is the accessible focus: a screen reader follows it while
+    // typing stays in the search field.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: tile.name
+    Accessible.description: tile.cell, tile.screen.tileDescription(tile.row, tile.column)
+    Accessible.focusable: true
+    Accessible.focused: tile.selected
+    Accessible.selectable: true
+    Accessible.selected: tile.selected
+    Accessible.onPressAction: tile.screen.viewObject.launchTile(tile.row, tile.column)
+    onSelectedChanged: if (selected) screen.tileHighlighted(tile)
+    Component.onCompleted: if (selected) screen.tileHighlighted(tile)
+
     // --- grid tile ---
     Item {
         id: gridTile

@@ -19,6 +19,8 @@ Column {
         Text { text: qsTr("Calculator"); font.pixelSize: 12; font.bold: true; color: card.theme.text }
         Row {
             spacing: 10
+            Accessible.role: Accessible.StaticText
+            Accessible.name: qsTr("%1 equals %2").arg(card.input).arg(card.result)
             Text { text: card.input; font.pixelSize: 28; color: card.theme.text }
             Text { text: "="; font.pixelSize: 28; color: card.theme.secondary }
             Text { objectName: "calculatorResult"; text: card.result; font.pixelSize: 28; color: card.theme.text }

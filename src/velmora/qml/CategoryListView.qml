@@ -17,6 +17,8 @@ ListView {
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     model: screen.categoryListEntries
+    Accessible.role: Accessible.PageTabList
+    Accessible.name: qsTr("Categories")
 
     delegate: Rectangle {
         id: button
@@ -27,6 +29,11 @@ ListView {
         width: content.implicitWidth + 12
         radius: 8
         color: modelData.chosen ? strip.theme.accent : strip.theme.material
+        Accessible.role: Accessible.PageTab
+        Accessible.name: modelData.label
+        Accessible.selectable: true
+        Accessible.selected: modelData.chosen
+        Accessible.onPressAction: strip.screen.chooseCategory(modelData.categoryUUID)
 
         Row {
             id: content

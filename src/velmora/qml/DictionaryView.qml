@@ -24,6 +24,9 @@ Column {
             TextEdit {
                 id: definitionText
                 objectName: "dictionaryDefinition"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: qsTr("Definition")
+                Accessible.description: text
                 width: parent.width
                 text: card.definition
                 readOnly: true

@@ -12,6 +12,8 @@ DropArea {
     width: parent ? parent.width : 0
     height: label.implicitHeight + 24
     keys: ["text/uri-list"]
+    Accessible.role: Accessible.ListItem
+    Accessible.name: category.displayTitle
 
     onEntered: screen.viewObject.showDropList = true
     onDropped: (drop) => {

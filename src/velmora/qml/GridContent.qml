@@ -19,6 +19,8 @@ Flickable {
     contentHeight: screen.contentHeight + extras.height + Math.max(sideMargin, 1)
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: ScrollBar {}
+    Accessible.role: Accessible.List
+    Accessible.name: vo.isSearching ? qsTr("Search Results") : qsTr("Applications")
 
     Component.onCompleted: {
         screen.attachFlickable(flick)

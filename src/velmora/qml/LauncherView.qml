@@ -40,6 +40,25 @@ FocusScope {
     }
     Shortcut { sequence: "Ctrl+,"; onActivated: view.screen.showSettings() }
     Shortcut { sequence: "Ctrl+Q"; onActivated: view.screen.quit() }
+    // Without a mouse: F10 opens the launcher menu, the Menu key or Shift+F10 the menu of
+    // the highlighted tile (which also moves the app to another category).
+    Shortcut { sequence: "F10"; onActivated: launcherMenu.popup(menuButton, 0, menuButton.height) }
+    Shortcut {
+        sequences: ["Menu", "Shift+F10"]
+        onActivated: {
+            const cell = view.vo.elementAt(view.vo.highlightItemY, view.vo.highlightItemX)
+            if (!cell.path)
+                return
+            const menu = keyboardTileMenu.createObject(view, { path: cell.path,
+                                                               info: view.screen.appMenu(cell.path) })
+            menu.closed.connect(menu.destroy)
+            menu.popup(view.width / 2 - menu.width / 2, view.height / 3)
+        }
+    }
+    Component {
+        id: keyboardTileMenu
+        AppContextMenu { screen: view.screen; theme: colors }
+    }
 
     // File drags over the screen only open the drop list; a drop here is refused.
     DropArea {
@@ -135,6 +154,11 @@ FocusScope {
                             }
                         }
                     }
+                    Accessible.name: qsTr("Search applications")
+                    Accessible.searchEdit: true
+                    // Read out after each keystroke: how many applications the search found.
+                    Accessible.description: view.vo.isSearching
+                                            ? qsTr("%n result(s)", "", view.vo.searchResultCount) : ""
                 }
                 ToolButton {
                     id: menuButton
@@ -155,6 +179,8 @@ FocusScope {
                         color: colors.secondary
                     }
                     onClicked: launcherMenu.popup(menuButton, 0, menuButton.height)
+                    Accessible.name: qsTr("Launcher Menu")
+                    Accessible.role: Accessible.ButtonMenu
                 }
             }
             LauncherMenu {
@@ -175,8 +201,8 @@ FocusScope {
             Layout.preferredHeight: shown ? 34 : 0
             opacity: shown ? 1 : 0
             clip: true
-            Behavior on Layout.preferredHeight { NumberAnimation { duration: 200; easing.type: Easing.InQuad } }
-            Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.InQuad } }
+            Behavior on Layout.preferredHeight { enabled: view.screen.animationsEnabled; NumberAnimation { duration: 200; easing.type: Easing.InQuad } }
+            Behavior on opacity { enabled: view.screen.animationsEnabled; NumberAnimation { duration: 200; easing.type: Easing.InQuad } }
 
             CategoryListView {
                 objectName: "categoryList"
@@ -227,6 +253,9 @@ FocusScope {
             implicitHeight: storeProblemText.implicitHeight + 20
             radius: 8
             color: Qt.rgba(1, 0.23, 0.19, 0.2)
+            Accessible.role: Accessible.Button
+            Accessible.name: warning.text
+            Accessible.onPressAction: view.screen.copyWarningCommand()
             Text {
                 id: storeProblemText
                 anchors.fill: parent

@@ -22,6 +22,7 @@ Column {
         }
         TextField {
             objectName: "titleField"
+            Accessible.name: qsTr("Title")
             width: 500 - 50
             // The fields follow the launcher's palette, not the style's light default.
             palette.base: editorView.theme.dark ? "#2c2c2e" : "#ffffff"
@@ -37,6 +38,8 @@ Column {
     GridView {
         id: symbols
         objectName: "symbolGrid"
+        Accessible.role: Accessible.List
+        Accessible.name: qsTr("Icons")
         width: 500
         height: 200
         clip: true
@@ -54,6 +57,11 @@ Column {
             width: symbols.cellWidth
             height: symbols.cellHeight
             readonly property bool chosen: editorView.editor && modelData === editorView.editor.systemIconName
+            Accessible.role: Accessible.ListItem
+            Accessible.name: modelData
+            Accessible.selectable: true
+            Accessible.selected: chosen
+            Accessible.onPressAction: editorView.editor.chooseSymbol(modelData)
 
             Rectangle {
                 anchors.centerIn: parent
@@ -100,6 +108,8 @@ Column {
     }
     TextField {
         objectName: "symbolSearch"
+        Accessible.name: qsTr("Search Icons")
+        Accessible.searchEdit: true
         width: 500
         palette.base: editorView.theme.dark ? "#2c2c2e" : "#ffffff"
         palette.text: editorView.theme.text

@@ -23,6 +23,12 @@ Item {
 
     implicitHeight: 38
 
+    // Hidden folds its applications in and out; the others are plain headings.
+    Accessible.role: isHidden ? Accessible.Button : Accessible.Heading
+    Accessible.name: displayTitle
+    Accessible.description: isHidden ? (vo.showHiddenGroup ? qsTr("Expanded") : qsTr("Collapsed")) : ""
+    Accessible.onPressAction: if (isHidden) vo.showHiddenGroup = !vo.showHiddenGroup
+
     HoverHandler { id: hover }
 
     Row {
@@ -99,6 +105,7 @@ Item {
             objectName: "editButton"
             screen: header.screen
             symbol: "pencil.line"
+            Accessible.name: qsTr("Edit Category")
             onClicked: popover.open()
         }
         Item { width: 16; height: 1 }
@@ -106,6 +113,7 @@ Item {
             objectName: "upButton"
             screen: header.screen
             symbol: "arrow.up"
+            Accessible.name: qsTr("Move Up")
             enabled: !header.place.isFirst
             onClicked: header.screen.moveCategory(header.categoryUUID, true, header.pinned)
         }
@@ -113,6 +121,7 @@ Item {
             objectName: "downButton"
             screen: header.screen
             symbol: "arrow.down"
+            Accessible.name: qsTr("Move Down")
             enabled: !header.place.isLast
             onClicked: header.screen.moveCategory(header.categoryUUID, false, header.pinned)
         }

@@ -81,6 +81,14 @@ OnboardingController::OnboardingController(LoginItem loginItem, KeyNames keyName
 {
 }
 
+void OnboardingController::setAnimationsEnabled(bool enabled)
+{
+    if (m_animationsEnabled == enabled)
+        return;
+    m_animationsEnabled = enabled;
+    emit animationsEnabledChanged();
+}
+
 void OnboardingController::setCurrentPage(OnboardingPage page)
 {
     if (page == m_page || int(page) < 0 || int(page) >= int(kPages.size()))

@@ -33,6 +33,9 @@ class OnboardingController : public QObject {
     Q_PROPERTY(QString welcomeSubtitle READ welcomeSubtitle CONSTANT)
     Q_PROPERTY(QStringList keyCaps READ keyCaps CONSTANT)
     Q_PROPERTY(bool velmoraAnimation READ velmoraAnimation NOTIFY velmoraAnimationChanged)
+    // False when the desktop asks for no animations: pages then change at once.
+    Q_PROPERTY(bool animationsEnabled READ animationsEnabled WRITE setAnimationsEnabled NOTIFY
+                   animationsEnabledChanged)
     Q_PROPERTY(bool isStartAtLoginEnable READ isStartAtLoginEnable WRITE setStartAtLoginEnable
                    NOTIFY isStartAtLoginEnableChanged)
     Q_PROPERTY(QString startAtLoginError READ startAtLoginError NOTIFY isStartAtLoginEnableChanged)
@@ -88,6 +91,8 @@ public:
     [[nodiscard]] QStringList keyCaps() const;
 
     [[nodiscard]] bool velmoraAnimation() const { return m_animation; }
+    [[nodiscard]] bool animationsEnabled() const { return m_animationsEnabled; }
+    void setAnimationsEnabled(bool enabled);
     [[nodiscard]] bool isStartAtLoginEnable() const { return m_startAtLogin.isOn(); }
     void setStartAtLoginEnable(bool on);
     [[nodiscard]] QString startAtLoginError() const { return m_startAtLogin.errorString(); }
@@ -105,6 +110,7 @@ signals:
     void hotKeyGuideChanged();
     void currentPageChanged();
     void velmoraAnimationChanged();
+    void animationsEnabledChanged();
     void isStartAtLoginEnableChanged();
     void dismissRequested();
 
@@ -116,6 +122,7 @@ private:
     OnboardingPage m_page = OnboardingPage::welcome;
     bool m_animation = false;
     HotKeyGuide *m_hotKeyGuide = nullptr;
+    bool m_animationsEnabled = true;
 };
 
 } // namespace velmora

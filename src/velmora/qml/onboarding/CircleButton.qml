@@ -27,7 +27,9 @@ AbstractButton {
             anchors.fill: parent
             radius: width / 2
             color: root.down ? Qt.darker(pal.button, 1.12) : root.hovered ? Qt.lighter(pal.button, 1.04) : pal.button
-            border.color: Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, 0.12)
+            border.color: root.visualFocus ? pal.highlight
+                                           : Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, 0.12)
+            border.width: root.visualFocus ? 2 : 1
         }
     }
     contentItem: SymbolIcon {

@@ -9,7 +9,20 @@ Item {
 
     width: 800
     height: 500
+
+    // Arabic, Hebrew and other right-to-left languages mirror the whole screen; Qt turns
+    // the application right-to-left from its own translation of the user's language.
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
     SystemPalette { id: pal; colorGroup: SystemPalette.Active }
+
+    // Without a mouse: the arrows page through; Return goes on and, on the last page,
+    // finishes the tour.
+    focus: true
+    Keys.onRightPressed: if (!root.controller.isFinal) root.controller.nextPage()
+    Keys.onLeftPressed: root.controller.previousPage()
+    Keys.onReturnPressed: root.controller.nextPage()
+    Keys.onEnterPressed: root.controller.nextPage()
 
     PageWelcome {
         objectName: "pageWelcome"
@@ -86,7 +99,10 @@ Item {
     // A page enters from below and fades in (ease in and out, half a second).
     Connections {
         target: root.controller
-        function onCurrentPageChanged() { enter.restart() }
+        function onCurrentPageChanged() {
+            if (root.controller.animationsEnabled)
+                enter.restart()
+        }
     }
     ParallelAnimation {
         id: enter

@@ -32,10 +32,10 @@ Item {
         scale: root.shown ? 1 : 0.7
         rotation: root.shown ? 0 : -6
         opacity: root.shown ? 1 : 0.4
-        Behavior on y { SpringAnimation { spring: 3.5; damping: 0.28; epsilon: 0.25 } }
-        Behavior on scale { SpringAnimation { spring: 3.5; damping: 0.28; epsilon: 0.005 } }
-        Behavior on rotation { SpringAnimation { spring: 3.5; damping: 0.28; epsilon: 0.1 } }
-        Behavior on opacity { NumberAnimation { duration: 400 } }
+        Behavior on y { enabled: root.controller.animationsEnabled; SpringAnimation { spring: 3.5; damping: 0.28; epsilon: 0.25 } }
+        Behavior on scale { enabled: root.controller.animationsEnabled; SpringAnimation { spring: 3.5; damping: 0.28; epsilon: 0.005 } }
+        Behavior on rotation { enabled: root.controller.animationsEnabled; SpringAnimation { spring: 3.5; damping: 0.28; epsilon: 0.1 } }
+        Behavior on opacity { enabled: root.controller.animationsEnabled; NumberAnimation { duration: 400 } }
     }
 
     ColumnLayout {
@@ -52,7 +52,7 @@ Item {
             font.bold: true
             color: pal.windowText
             opacity: root.shown ? 1 : 0
-            Behavior on opacity { NumberAnimation { duration: 600; easing.type: Easing.OutQuad } }
+            Behavior on opacity { enabled: root.controller.animationsEnabled; NumberAnimation { duration: 600; easing.type: Easing.OutQuad } }
             Layout.alignment: Qt.AlignHCenter
         }
         Text {
@@ -62,7 +62,7 @@ Item {
             font.pixelSize: 20
             color: VelmoraTheme.secondaryText(pal)
             opacity: root.shown ? 1 : 0
-            Behavior on opacity { NumberAnimation { duration: 900; easing.type: Easing.OutQuad } }
+            Behavior on opacity { enabled: root.controller.animationsEnabled; NumberAnimation { duration: 900; easing.type: Easing.OutQuad } }
             Layout.alignment: Qt.AlignHCenter
         }
     }

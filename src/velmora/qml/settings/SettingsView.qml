@@ -16,7 +16,18 @@ Item {
     implicitWidth: tabs.preferredWidth
     implicitHeight: toolbar.height + tabs.preferredHeight
 
+    // Arabic, Hebrew and other right-to-left languages mirror the whole screen; Qt turns
+    // the application right-to-left from its own translation of the user's language.
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
+
     SystemPalette { id: pal; colorGroup: SystemPalette.Active }
+
+    // Escape closes the window, as in a desktop's own settings dialogs.
+    Shortcut {
+        sequence: StandardKey.Cancel
+        onActivated: if (root.Window.window) root.Window.window.close()
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -47,13 +58,20 @@ Item {
                     width: 84
                     height: 54
                     checkable: false
+                    focusPolicy: Qt.StrongFocus
+                    Accessible.role: Accessible.PageTab
                     Accessible.name: title
+                    Accessible.selectable: true
+                    Accessible.selected: selected
                     onClicked: root.tabs.currentIndex = index
 
                     readonly property bool selected: root.tabs.currentIndex === index
 
                     background: Rectangle {
                         radius: 8
+                        // The keyboard focus shows as an outline in the accent colour.
+                        border.width: tabButton.visualFocus ? 2 : 0
+                        border.color: VelmoraTheme.accent(pal)
                         color: tabButton.selected
                                ? Qt.rgba(pal.highlight.r, pal.highlight.g, pal.highlight.b, 0.16)
                                : tabButton.hovered ? Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, 0.06)

@@ -1,0 +1,701 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AboutSettingsView</name>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Datenschutzerklärung</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>In Dateiverwaltung anzeigen</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>New Category</source>
+        <translation>Neue Kategorie</translation>
+    </message>
+    <message>
+        <source>Remove from Category</source>
+        <translation>Aus Kategorie entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>CalculatorView</name>
+    <message>
+        <source>Calculator</source>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <source>%1 equals %2</source>
+        <translation>%1 ergibt %2</translation>
+    </message>
+</context>
+<context>
+    <name>Category</name>
+    <message>
+        <source>Pinned</source>
+        <translation>Angeheftet</translation>
+    </message>
+    <message>
+        <source>Hidden</source>
+        <translation>Ausgeblendet</translation>
+    </message>
+    <message>
+        <source>Not Categorized</source>
+        <translation>Nicht kategorisiert</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryListView</name>
+    <message>
+        <source>Categories</source>
+        <translation>Kategorien</translation>
+    </message>
+</context>
+<context>
+    <name>DictionaryView</name>
+    <message>
+        <source>Dictionary</source>
+        <translation>Wörterbuch</translation>
+    </message>
+    <message>
+        <source>Definition</source>
+        <translation>Definition</translation>
+    </message>
+</context>
+<context>
+    <name>FolderRowView</name>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>FoldersSettingsView</name>
+    <message>
+        <source>Add folders to allow Velmora to show apps within them.</source>
+        <translation>Fügen Sie Ordner hinzu, damit Velmora die Anwendungen darin anzeigt.</translation>
+    </message>
+    <message>
+        <source>Add Other Folders</source>
+        <translation>Weitere Ordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>No folders added</source>
+        <translation>Keine Ordner hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Changes apply the next time Velmora starts.</source>
+        <translation>Änderungen gelten ab dem nächsten Start von Velmora.</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingsView</name>
+    <message>
+        <source>Startup:</source>
+        <translation>Start:</translation>
+    </message>
+    <message>
+        <source>Start at Login</source>
+        <translation>Beim Anmelden starten</translation>
+    </message>
+    <message>
+        <source>Appearance:</source>
+        <translation>Darstellung:</translation>
+    </message>
+    <message>
+        <source>Toggle Launcher:</source>
+        <translation>Starter ein-/ausblenden:</translation>
+    </message>
+    <message>
+        <source>Show Tray Icon</source>
+        <translation>Symbol im Systemabschnitt anzeigen</translation>
+    </message>
+    <message>
+        <source>Show in Taskbar</source>
+        <translation>In der Fensterleiste anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>GridContent</name>
+    <message>
+        <source>Search Results</source>
+        <translation>Suchergebnisse</translation>
+    </message>
+    <message>
+        <source>Applications</source>
+        <translation>Anwendungen</translation>
+    </message>
+</context>
+<context>
+    <name>LauncherMenu</name>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Send Feedback</source>
+        <translation>Rückmeldung senden</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Nach Aktualisierungen suchen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>LauncherView</name>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Search applications</source>
+        <translation>Anwendungen durchsuchen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation>
+            <numerusform>%n Ergebnis</numerusform>
+            <numerusform>%n Ergebnisse</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Launcher Menu</source>
+        <translation>Launcher-Menü</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingPageView</name>
+    <message>
+        <source>Start at Login</source>
+        <translation>Beim Anmelden starten</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Fertigstellen</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingWindow</name>
+    <message>
+        <source>Welcome to Velmora Launcher</source>
+        <translation>Willkommen bei Velmora Launcher</translation>
+    </message>
+</context>
+<context>
+    <name>PageWelcome</name>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+</context>
+<context>
+    <name>SectionTitleEditorView</name>
+    <message>
+        <source>Title:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Symbole</translation>
+    </message>
+    <message>
+        <source>Copy Name</source>
+        <translation>Namen kopieren</translation>
+    </message>
+    <message>
+        <source>Search Icons</source>
+        <translation>Symbole durchsuchen</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+</context>
+<context>
+    <name>SectionTitleView</name>
+    <message>
+        <source>Expanded</source>
+        <translation>Ausgeklappt</translation>
+    </message>
+    <message>
+        <source>Collapsed</source>
+        <translation>Eingeklappt</translation>
+    </message>
+    <message>
+        <source>Edit Category</source>
+        <translation>Kategorie bearbeiten</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Nach unten</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutRecorderField</name>
+    <message>
+        <source>Type Shortcut…</source>
+        <translation>Tastenkombination eingeben …</translation>
+    </message>
+    <message>
+        <source>Record Shortcut</source>
+        <translation>Tastenkombination aufnehmen</translation>
+    </message>
+    <message>
+        <source>Click, then type the new shortcut</source>
+        <translation>Klicken, dann die neue Tastenkombination drücken</translation>
+    </message>
+    <message>
+        <source>Clear Shortcut</source>
+        <translation>Tastenkombination löschen</translation>
+    </message>
+    <message>
+        <source>Bind this command in your desktop&apos;s keyboard settings instead:</source>
+        <translation>Binden Sie stattdessen diesen Befehl in den Tastatureinstellungen Ihrer Arbeitsumgebung:</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>StoreCategory</name>
+    <message>
+        <source>Business</source>
+        <translation>Business</translation>
+    </message>
+    <message>
+        <source>Developer Tools</source>
+        <translation>Entwickler-Tools</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>Bildung</translation>
+    </message>
+    <message>
+        <source>Entertainment</source>
+        <translation>Unterhaltung</translation>
+    </message>
+    <message>
+        <source>Finance</source>
+        <translation>Finanzen</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Action Games</source>
+        <translation>Actionspiele</translation>
+    </message>
+    <message>
+        <source>Adventure Games</source>
+        <translation>Abenteuerspiele</translation>
+    </message>
+    <message>
+        <source>Arcade Games</source>
+        <translation>Arcade-Spiele</translation>
+    </message>
+    <message>
+        <source>Board Games</source>
+        <translation>Brettspiele</translation>
+    </message>
+    <message>
+        <source>Card Games</source>
+        <translation>Kartenspiele</translation>
+    </message>
+    <message>
+        <source>Casino Games</source>
+        <translation>Casinospiele</translation>
+    </message>
+    <message>
+        <source>Dice Games</source>
+        <translation>Würfelspiele</translation>
+    </message>
+    <message>
+        <source>Educational Games</source>
+        <translation>Lernspiele</translation>
+    </message>
+    <message>
+        <source>Family Games</source>
+        <translation>Familienspiele</translation>
+    </message>
+    <message>
+        <source>Kids Games</source>
+        <translation>Kinderspiele</translation>
+    </message>
+    <message>
+        <source>Music Games</source>
+        <translation>Musikspiele</translation>
+    </message>
+    <message>
+        <source>Puzzle Games</source>
+        <translation>Denkspiele</translation>
+    </message>
+    <message>
+        <source>Racing Games</source>
+        <translation>Rennspiele</translation>
+    </message>
+    <message>
+        <source>Role Playing Games</source>
+        <translation>Rollenspiele</translation>
+    </message>
+    <message>
+        <source>Simulation Games</source>
+        <translation>Simulationen</translation>
+    </message>
+    <message>
+        <source>Sports Games</source>
+        <translation>Sportspiele</translation>
+    </message>
+    <message>
+        <source>Strategy Games</source>
+        <translation>Strategiespiele</translation>
+    </message>
+    <message>
+        <source>Trivia Games</source>
+        <translation>Quizspiele</translation>
+    </message>
+    <message>
+        <source>Word Games</source>
+        <translation>Wortspiele</translation>
+    </message>
+    <message>
+        <source>Graphics &amp; Design</source>
+        <translation>Grafik und Design</translation>
+    </message>
+    <message>
+        <source>Healthcare &amp; Fitness</source>
+        <translation>Gesundheit und Fitness</translation>
+    </message>
+    <message>
+        <source>Lifestyle</source>
+        <translation>Lifestyle</translation>
+    </message>
+    <message>
+        <source>Medical</source>
+        <translation>Medizin</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>News</source>
+        <translation>Nachrichten</translation>
+    </message>
+    <message>
+        <source>Photography</source>
+        <translation>Fotografie</translation>
+    </message>
+    <message>
+        <source>Productivity</source>
+        <translation>Produktivität</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Nachschlagewerke</translation>
+    </message>
+    <message>
+        <source>Social Networking</source>
+        <translation>Soziale Netze</translation>
+    </message>
+    <message>
+        <source>Sports</source>
+        <translation>Sport</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>Reisen</translation>
+    </message>
+    <message>
+        <source>Utilities</source>
+        <translation>Dienstprogramme</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>Wetter</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::AppDelegate</name>
+    <message>
+        <source>Welcome to Velmora Launcher</source>
+        <translation>Willkommen bei Velmora Launcher</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>This desktop offers no global hot key to Velmora. Bind a shortcut of your desktop to &quot;velmora --toggle&quot;.</source>
+        <translation>Diese Arbeitsumgebung bietet Velmora kein globales Tastenkürzel an. Legen Sie in Ihrer Arbeitsumgebung eine Tastenkombination für „velmora --toggle“ fest.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::FoldersSettingsModel</name>
+    <message>
+        <source>Only folders on this computer can be added.</source>
+        <translation>Nur Ordner auf diesem Rechner können hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>%1 is already in the list.</source>
+        <translation>%1 ist bereits in der Liste.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::LauncherScreen</name>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>It seems your spotlight result is empty. Please try this command in the Terminal to rebuild the Spotlight index:</source>
+        <translation>Anscheinend ist Ihr Spotlight-Ergebnis leer. Bitte versuchen Sie diesen Befehl im Terminal, um den Spotlight-Index neu aufzubauen:</translation>
+    </message>
+    <message>
+        <source>(Click to copy.)</source>
+        <translation>(Zum Kopieren klicken.)</translation>
+    </message>
+    <message>
+        <source>You can also try apps like OnyX to rebuild the Spotlight index.</source>
+        <translation>Sie können den Spotlight-Index auch mit Programmen wie OnyX neu aufbauen.</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>Lösen</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Anheften</translation>
+    </message>
+    <message>
+        <source>Unhide</source>
+        <translation>Einblenden</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>pinned</source>
+        <translation>angeheftet</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation>ausgeblendet</translation>
+    </message>
+    <message>
+        <source>No Results for &quot;%1&quot;</source>
+        <translation>Keine Ergebnisse für „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::OnboardingController</name>
+    <message>
+        <source>Right click to</source>
+        <translation>Mit Rechtsklick</translation>
+    </message>
+    <message>
+        <source>Add apps to categories.</source>
+        <translation>Anwendungen zu Kategorien hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Pin or hide apps.</source>
+        <translation>Anwendungen anheften oder ausblenden.</translation>
+    </message>
+    <message>
+        <source>Click the pencil icon to</source>
+        <translation>Mit dem Stiftsymbol</translation>
+    </message>
+    <message>
+        <source>Edit section title.</source>
+        <translation>Den Abschnittstitel bearbeiten.</translation>
+    </message>
+    <message>
+        <source>Change section icon.</source>
+        <translation>Das Abschnittssymbol ändern.</translation>
+    </message>
+    <message>
+        <source>%1 + number to</source>
+        <translation>%1 + Ziffer, um</translation>
+    </message>
+    <message>
+        <source>Quickly open top apps.</source>
+        <translation>die meistgenutzten Anwendungen schnell zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Quickly select app categories.</source>
+        <translation>schnell eine Kategorie zu wählen.</translation>
+    </message>
+    <message>
+        <source>Launch Velmora by</source>
+        <translation>Velmora starten mit</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>Welcome to Velmora Launcher !</source>
+        <translation>Willkommen bei Velmora Launcher!</translation>
+    </message>
+    <message>
+        <source>A better replacement for Launchpad.</source>
+        <translation>Ein besserer Ersatz für Launchpad.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SectionTitleEditor</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SettingsScreens</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SettingsTabController</name>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Berechtigungen</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ShortcutRecorder</name>
+    <message>
+        <source>%1 could not be set as the shortcut: %2</source>
+        <translation>%1 konnte nicht als Tastenkombination festgelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Type a shortcut (Esc cancels, Backspace clears)</source>
+        <translation>Tastenkombination drücken (Esc bricht ab, Rücktaste löscht)</translation>
+    </message>
+    <message>
+        <source>Use Ctrl, Alt or Super with the key</source>
+        <translation>Strg, Alt oder Super zusammen mit der Taste verwenden</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TrayIcon</name>
+    <message>
+        <source>Show Launcher</source>
+        <translation>Launcher anzeigen</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Einstellungen …</translation>
+    </message>
+    <message>
+        <source>Quit Velmora Launcher</source>
+        <translation>Velmora Launcher beenden</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::Updater</name>
+    <message>
+        <source>The update feed names no version.</source>
+        <translation>Die Aktualisierungsquelle nennt keine Version.</translation>
+    </message>
+    <message>
+        <source>Velmora Launcher %1 is available.</source>
+        <translation>Velmora Launcher %1 ist verfügbar.</translation>
+    </message>
+    <message>
+        <source>Velmora Launcher %1 is up to date.</source>
+        <translation>Velmora Launcher %1 ist auf dem neuesten Stand.</translation>
+    </message>
+    <message>
+        <source>Updates come from your package manager.</source>
+        <translation>Aktualisierungen kommen über Ihre Paketverwaltung.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates: %1</source>
+        <translation>Suche nach Aktualisierungen fehlgeschlagen: %1</translation>
+    </message>
+</context>
+</TS>

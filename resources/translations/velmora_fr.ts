@@ -1,0 +1,701 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>AboutSettingsView</name>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Politique de confidentialité</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>New Category</source>
+        <translation>Nouvelle catégorie</translation>
+    </message>
+    <message>
+        <source>Remove from Category</source>
+        <translation>Retirer de la catégorie</translation>
+    </message>
+</context>
+<context>
+    <name>CalculatorView</name>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculatrice</translation>
+    </message>
+    <message>
+        <source>%1 equals %2</source>
+        <translation>%1 égale %2</translation>
+    </message>
+</context>
+<context>
+    <name>Category</name>
+    <message>
+        <source>Pinned</source>
+        <translation>Épinglées</translation>
+    </message>
+    <message>
+        <source>Hidden</source>
+        <translation>Masquées</translation>
+    </message>
+    <message>
+        <source>Not Categorized</source>
+        <translation>Non classées</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryListView</name>
+    <message>
+        <source>Categories</source>
+        <translation>Catégories</translation>
+    </message>
+</context>
+<context>
+    <name>DictionaryView</name>
+    <message>
+        <source>Dictionary</source>
+        <translation>Dictionnaire</translation>
+    </message>
+    <message>
+        <source>Definition</source>
+        <translation>Définition</translation>
+    </message>
+</context>
+<context>
+    <name>FolderRowView</name>
+    <message>
+        <source>Remove %1</source>
+        <translation>Retirer %1</translation>
+    </message>
+</context>
+<context>
+    <name>FoldersSettingsView</name>
+    <message>
+        <source>Add folders to allow Velmora to show apps within them.</source>
+        <translation>Ajoutez des dossiers pour que Velmora affiche les applications qu’ils contiennent.</translation>
+    </message>
+    <message>
+        <source>Add Other Folders</source>
+        <translation>Ajouter d’autres dossiers</translation>
+    </message>
+    <message>
+        <source>No folders added</source>
+        <translation>Aucun dossier ajouté</translation>
+    </message>
+    <message>
+        <source>Changes apply the next time Velmora starts.</source>
+        <translation>Les modifications s’appliquent au prochain démarrage de Velmora.</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingsView</name>
+    <message>
+        <source>Startup:</source>
+        <translation>Démarrage :</translation>
+    </message>
+    <message>
+        <source>Start at Login</source>
+        <translation>Lancer à l’ouverture de session</translation>
+    </message>
+    <message>
+        <source>Appearance:</source>
+        <translation>Apparence :</translation>
+    </message>
+    <message>
+        <source>Toggle Launcher:</source>
+        <translation>Afficher/masquer le lanceur :</translation>
+    </message>
+    <message>
+        <source>Show Tray Icon</source>
+        <translation>Afficher l’icône dans la zone de notification</translation>
+    </message>
+    <message>
+        <source>Show in Taskbar</source>
+        <translation>Afficher dans la barre des tâches</translation>
+    </message>
+</context>
+<context>
+    <name>GridContent</name>
+    <message>
+        <source>Search Results</source>
+        <translation>Résultats de la recherche</translation>
+    </message>
+    <message>
+        <source>Applications</source>
+        <translation>Applications</translation>
+    </message>
+</context>
+<context>
+    <name>LauncherMenu</name>
+    <message>
+        <source>View</source>
+        <translation>Présentation</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Send Feedback</source>
+        <translation>Envoyer un commentaire</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>LauncherView</name>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Search applications</source>
+        <translation>Rechercher des applications</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation>
+            <numerusform>%n résultat</numerusform>
+            <numerusform>%n résultats</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Launcher Menu</source>
+        <translation>Menu du lanceur</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingPageView</name>
+    <message>
+        <source>Start at Login</source>
+        <translation>Lancer à l’ouverture de session</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingWindow</name>
+    <message>
+        <source>Welcome to Velmora Launcher</source>
+        <translation>Bienvenue dans Velmora Launcher</translation>
+    </message>
+</context>
+<context>
+    <name>PageWelcome</name>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+</context>
+<context>
+    <name>SectionTitleEditorView</name>
+    <message>
+        <source>Title:</source>
+        <translation>Titre :</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Icônes</translation>
+    </message>
+    <message>
+        <source>Copy Name</source>
+        <translation>Copier le nom</translation>
+    </message>
+    <message>
+        <source>Search Icons</source>
+        <translation>Rechercher des icônes</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+</context>
+<context>
+    <name>SectionTitleView</name>
+    <message>
+        <source>Expanded</source>
+        <translation>Déplié</translation>
+    </message>
+    <message>
+        <source>Collapsed</source>
+        <translation>Replié</translation>
+    </message>
+    <message>
+        <source>Edit Category</source>
+        <translation>Modifier la catégorie</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Descendre</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutRecorderField</name>
+    <message>
+        <source>Type Shortcut…</source>
+        <translation>Saisissez le raccourci…</translation>
+    </message>
+    <message>
+        <source>Record Shortcut</source>
+        <translation>Enregistrer un raccourci</translation>
+    </message>
+    <message>
+        <source>Click, then type the new shortcut</source>
+        <translation>Cliquez, puis saisissez le nouveau raccourci</translation>
+    </message>
+    <message>
+        <source>Clear Shortcut</source>
+        <translation>Effacer le raccourci</translation>
+    </message>
+    <message>
+        <source>Bind this command in your desktop&apos;s keyboard settings instead:</source>
+        <translation>Associez plutôt cette commande dans les paramètres clavier de votre bureau :</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+</context>
+<context>
+    <name>StoreCategory</name>
+    <message>
+        <source>Business</source>
+        <translation>Économie et entreprise</translation>
+    </message>
+    <message>
+        <source>Developer Tools</source>
+        <translation>Outils de développement</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>Éducation</translation>
+    </message>
+    <message>
+        <source>Entertainment</source>
+        <translation>Divertissement</translation>
+    </message>
+    <message>
+        <source>Finance</source>
+        <translation>Finance</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Jeux</translation>
+    </message>
+    <message>
+        <source>Action Games</source>
+        <translation>Jeux d’action</translation>
+    </message>
+    <message>
+        <source>Adventure Games</source>
+        <translation>Jeux d’aventure</translation>
+    </message>
+    <message>
+        <source>Arcade Games</source>
+        <translation>Jeux d’arcade</translation>
+    </message>
+    <message>
+        <source>Board Games</source>
+        <translation>Jeux de société</translation>
+    </message>
+    <message>
+        <source>Card Games</source>
+        <translation>Jeux de cartes</translation>
+    </message>
+    <message>
+        <source>Casino Games</source>
+        <translation>Jeux de casino</translation>
+    </message>
+    <message>
+        <source>Dice Games</source>
+        <translation>Jeux de dés</translation>
+    </message>
+    <message>
+        <source>Educational Games</source>
+        <translation>Jeux éducatifs</translation>
+    </message>
+    <message>
+        <source>Family Games</source>
+        <translation>Jeux en famille</translation>
+    </message>
+    <message>
+        <source>Kids Games</source>
+        <translation>Jeux pour enfants</translation>
+    </message>
+    <message>
+        <source>Music Games</source>
+        <translation>Jeux musicaux</translation>
+    </message>
+    <message>
+        <source>Puzzle Games</source>
+        <translation>Jeux de réflexion</translation>
+    </message>
+    <message>
+        <source>Racing Games</source>
+        <translation>Jeux de course</translation>
+    </message>
+    <message>
+        <source>Role Playing Games</source>
+        <translation>Jeux de rôle</translation>
+    </message>
+    <message>
+        <source>Simulation Games</source>
+        <translation>Jeux de simulation</translation>
+    </message>
+    <message>
+        <source>Sports Games</source>
+        <translation>Jeux de sport</translation>
+    </message>
+    <message>
+        <source>Strategy Games</source>
+        <translation>Jeux de stratégie</translation>
+    </message>
+    <message>
+        <source>Trivia Games</source>
+        <translation>Jeux de culture générale</translation>
+    </message>
+    <message>
+        <source>Word Games</source>
+        <translation>Jeux de lettres</translation>
+    </message>
+    <message>
+        <source>Graphics &amp; Design</source>
+        <translation>Graphisme et design</translation>
+    </message>
+    <message>
+        <source>Healthcare &amp; Fitness</source>
+        <translation>Santé et forme</translation>
+    </message>
+    <message>
+        <source>Lifestyle</source>
+        <translation>Style de vie</translation>
+    </message>
+    <message>
+        <source>Medical</source>
+        <translation>Médecine</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musique</translation>
+    </message>
+    <message>
+        <source>News</source>
+        <translation>Actualités</translation>
+    </message>
+    <message>
+        <source>Photography</source>
+        <translation>Photographie</translation>
+    </message>
+    <message>
+        <source>Productivity</source>
+        <translation>Productivité</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Référence</translation>
+    </message>
+    <message>
+        <source>Social Networking</source>
+        <translation>Réseaux sociaux</translation>
+    </message>
+    <message>
+        <source>Sports</source>
+        <translation>Sports</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>Voyages</translation>
+    </message>
+    <message>
+        <source>Utilities</source>
+        <translation>Utilitaires</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>Météo</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::AppDelegate</name>
+    <message>
+        <source>Welcome to Velmora Launcher</source>
+        <translation>Bienvenue dans Velmora Launcher</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>This desktop offers no global hot key to Velmora. Bind a shortcut of your desktop to &quot;velmora --toggle&quot;.</source>
+        <translation>Ce bureau ne propose pas de raccourci global à Velmora. Associez un raccourci de votre bureau à « velmora --toggle ».</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::FoldersSettingsModel</name>
+    <message>
+        <source>Only folders on this computer can be added.</source>
+        <translation>Seuls les dossiers de cet ordinateur peuvent être ajoutés.</translation>
+    </message>
+    <message>
+        <source>%1 is already in the list.</source>
+        <translation>%1 figure déjà dans la liste.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::LauncherScreen</name>
+    <message>
+        <source>All</source>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <source>It seems your spotlight result is empty. Please try this command in the Terminal to rebuild the Spotlight index:</source>
+        <translation>Il semble que votre résultat Spotlight soit vide. Essayez cette commande dans le Terminal pour reconstruire l’index Spotlight :</translation>
+    </message>
+    <message>
+        <source>(Click to copy.)</source>
+        <translation>(Cliquez pour copier.)</translation>
+    </message>
+    <message>
+        <source>You can also try apps like OnyX to rebuild the Spotlight index.</source>
+        <translation>Vous pouvez aussi reconstruire l’index Spotlight avec des applications comme OnyX.</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>Détacher</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Épingler</translation>
+    </message>
+    <message>
+        <source>Unhide</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>pinned</source>
+        <translation>épinglée</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation>masquée</translation>
+    </message>
+    <message>
+        <source>No Results for &quot;%1&quot;</source>
+        <translation>Aucun résultat pour « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::OnboardingController</name>
+    <message>
+        <source>Right click to</source>
+        <translation>Clic droit pour</translation>
+    </message>
+    <message>
+        <source>Add apps to categories.</source>
+        <translation>Ajouter des applications aux catégories.</translation>
+    </message>
+    <message>
+        <source>Pin or hide apps.</source>
+        <translation>Épingler ou masquer des applications.</translation>
+    </message>
+    <message>
+        <source>Click the pencil icon to</source>
+        <translation>Cliquez sur le crayon pour</translation>
+    </message>
+    <message>
+        <source>Edit section title.</source>
+        <translation>Modifier le titre de la section.</translation>
+    </message>
+    <message>
+        <source>Change section icon.</source>
+        <translation>Changer l’icône de la section.</translation>
+    </message>
+    <message>
+        <source>%1 + number to</source>
+        <translation>%1 + chiffre pour</translation>
+    </message>
+    <message>
+        <source>Quickly open top apps.</source>
+        <translation>ouvrir vite vos applications favorites.</translation>
+    </message>
+    <message>
+        <source>Quickly select app categories.</source>
+        <translation>choisir vite une catégorie.</translation>
+    </message>
+    <message>
+        <source>Launch Velmora by</source>
+        <translation>Lancer Velmora avec</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Welcome to Velmora Launcher !</source>
+        <translation>Bienvenue dans Velmora Launcher !</translation>
+    </message>
+    <message>
+        <source>A better replacement for Launchpad.</source>
+        <translation>Un meilleur remplaçant pour Launchpad.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SectionTitleEditor</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SettingsScreens</name>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SettingsTabController</name>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Autorisations</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ShortcutRecorder</name>
+    <message>
+        <source>%1 could not be set as the shortcut: %2</source>
+        <translation>Impossible de définir %1 comme raccourci : %2</translation>
+    </message>
+    <message>
+        <source>Type a shortcut (Esc cancels, Backspace clears)</source>
+        <translation>Saisissez un raccourci (Échap annule, Retour arrière efface)</translation>
+    </message>
+    <message>
+        <source>Use Ctrl, Alt or Super with the key</source>
+        <translation>Utilisez Ctrl, Alt ou Super avec la touche</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TrayIcon</name>
+    <message>
+        <source>Show Launcher</source>
+        <translation>Afficher le lanceur</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Paramètres…</translation>
+    </message>
+    <message>
+        <source>Quit Velmora Launcher</source>
+        <translation>Quitter Velmora Launcher</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::Updater</name>
+    <message>
+        <source>The update feed names no version.</source>
+        <translation>Le flux de mises à jour n’indique aucune version.</translation>
+    </message>
+    <message>
+        <source>Velmora Launcher %1 is available.</source>
+        <translation>Velmora Launcher %1 est disponible.</translation>
+    </message>
+    <message>
+        <source>Velmora Launcher %1 is up to date.</source>
+        <translation>Velmora Launcher %1 est à jour.</translation>
+    </message>
+    <message>
+        <source>Updates come from your package manager.</source>
+        <translation>Les mises à jour viennent de votre gestionnaire de paquets.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates: %1</source>
+        <translation>Impossible de rechercher des mises à jour : %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,700 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>AboutSettingsView</name>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>プライバシーポリシー</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>ファイルマネージャーで表示</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>New Category</source>
+        <translation>新規カテゴリ</translation>
+    </message>
+    <message>
+        <source>Remove from Category</source>
+        <translation>カテゴリから削除</translation>
+    </message>
+</context>
+<context>
+    <name>CalculatorView</name>
+    <message>
+        <source>Calculator</source>
+        <translation>電卓</translation>
+    </message>
+    <message>
+        <source>%1 equals %2</source>
+        <translation>%1 は %2</translation>
+    </message>
+</context>
+<context>
+    <name>Category</name>
+    <message>
+        <source>Pinned</source>
+        <translation>ピン留め</translation>
+    </message>
+    <message>
+        <source>Hidden</source>
+        <translation>非表示</translation>
+    </message>
+    <message>
+        <source>Not Categorized</source>
+        <translation>未分類</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryListView</name>
+    <message>
+        <source>Categories</source>
+        <translation>カテゴリ</translation>
+    </message>
+</context>
+<context>
+    <name>DictionaryView</name>
+    <message>
+        <source>Dictionary</source>
+        <translation>辞書</translation>
+    </message>
+    <message>
+        <source>Definition</source>
+        <translation>定義</translation>
+    </message>
+</context>
+<context>
+    <name>FolderRowView</name>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 を削除</translation>
+    </message>
+</context>
+<context>
+    <name>FoldersSettingsView</name>
+    <message>
+        <source>Add folders to allow Velmora to show apps within them.</source>
+        <translation>フォルダーを追加すると、Velmora はその中のアプリケーションを表示します。</translation>
+    </message>
+    <message>
+        <source>Add Other Folders</source>
+        <translation>ほかのフォルダーを追加</translation>
+    </message>
+    <message>
+        <source>No folders added</source>
+        <translation>フォルダーは追加されていません</translation>
+    </message>
+    <message>
+        <source>Changes apply the next time Velmora starts.</source>
+        <translation>変更は次回 Velmora の起動時に適用されます。</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingsView</name>
+    <message>
+        <source>Startup:</source>
+        <translation>起動:</translation>
+    </message>
+    <message>
+        <source>Start at Login</source>
+        <translation>ログイン時に起動</translation>
+    </message>
+    <message>
+        <source>Appearance:</source>
+        <translation>外観:</translation>
+    </message>
+    <message>
+        <source>Toggle Launcher:</source>
+        <translation>ランチャーの表示切り替え:</translation>
+    </message>
+    <message>
+        <source>Show Tray Icon</source>
+        <translation>システムトレイにアイコンを表示</translation>
+    </message>
+    <message>
+        <source>Show in Taskbar</source>
+        <translation>タスクバーに表示</translation>
+    </message>
+</context>
+<context>
+    <name>GridContent</name>
+    <message>
+        <source>Search Results</source>
+        <translation>検索結果</translation>
+    </message>
+    <message>
+        <source>Applications</source>
+        <translation>アプリケーション</translation>
+    </message>
+</context>
+<context>
+    <name>LauncherMenu</name>
+    <message>
+        <source>View</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>グリッド</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>リスト</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>フルスクリーン</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Send Feedback</source>
+        <translation>フィードバックを送信</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+</context>
+<context>
+    <name>LauncherView</name>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Search applications</source>
+        <translation>アプリケーションを検索</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation>
+            <numerusform>%n 件の結果</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Launcher Menu</source>
+        <translation>ランチャーメニュー</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingPageView</name>
+    <message>
+        <source>Start at Login</source>
+        <translation>ログイン時に起動</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingWindow</name>
+    <message>
+        <source>Welcome to Velmora Launcher</source>
+        <translation>Velmora Launcher へようこそ</translation>
+    </message>
+</context>
+<context>
+    <name>PageWelcome</name>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+</context>
+<context>
+    <name>SectionTitleEditorView</name>
+    <message>
+        <source>Title:</source>
+        <translation>タイトル:</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>アイコン</translation>
+    </message>
+    <message>
+        <source>Copy Name</source>
+        <translation>名前をコピー</translation>
+    </message>
+    <message>
+        <source>Search Icons</source>
+        <translation>アイコンを検索</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+</context>
+<context>
+    <name>SectionTitleView</name>
+    <message>
+        <source>Expanded</source>
+        <translation>展開</translation>
+    </message>
+    <message>
+        <source>Collapsed</source>
+        <translation>折りたたみ</translation>
+    </message>
+    <message>
+        <source>Edit Category</source>
+        <translation>カテゴリを編集</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>上へ移動</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>下へ移動</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutRecorderField</name>
+    <message>
+        <source>Type Shortcut…</source>
+        <translation>ショートカットを入力…</translation>
+    </message>
+    <message>
+        <source>Record Shortcut</source>
+        <translation>ショートカットを記録</translation>
+    </message>
+    <message>
+        <source>Click, then type the new shortcut</source>
+        <translation>クリックしてから新しいショートカットを入力します</translation>
+    </message>
+    <message>
+        <source>Clear Shortcut</source>
+        <translation>ショートカットを消去</translation>
+    </message>
+    <message>
+        <source>Bind this command in your desktop&apos;s keyboard settings instead:</source>
+        <translation>代わりに、デスクトップのキーボード設定でこのコマンドを割り当ててください:</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+</context>
+<context>
+    <name>StoreCategory</name>
+    <message>
+        <source>Business</source>
+        <translation>ビジネス</translation>
+    </message>
+    <message>
+        <source>Developer Tools</source>
+        <translation>開発ツール</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>教育</translation>
+    </message>
+    <message>
+        <source>Entertainment</source>
+        <translation>エンターテインメント</translation>
+    </message>
+    <message>
+        <source>Finance</source>
+        <translation>ファイナンス</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>ゲーム</translation>
+    </message>
+    <message>
+        <source>Action Games</source>
+        <translation>アクションゲーム</translation>
+    </message>
+    <message>
+        <source>Adventure Games</source>
+        <translation>アドベンチャーゲーム</translation>
+    </message>
+    <message>
+        <source>Arcade Games</source>
+        <translation>アーケードゲーム</translation>
+    </message>
+    <message>
+        <source>Board Games</source>
+        <translation>ボードゲーム</translation>
+    </message>
+    <message>
+        <source>Card Games</source>
+        <translation>カードゲーム</translation>
+    </message>
+    <message>
+        <source>Casino Games</source>
+        <translation>カジノゲーム</translation>
+    </message>
+    <message>
+        <source>Dice Games</source>
+        <translation>サイコロゲーム</translation>
+    </message>
+    <message>
+        <source>Educational Games</source>
+        <translation>教育ゲーム</translation>
+    </message>
+    <message>
+        <source>Family Games</source>
+        <translation>ファミリーゲーム</translation>
+    </message>
+    <message>
+        <source>Kids Games</source>
+        <translation>キッズゲーム</translation>
+    </message>
+    <message>
+        <source>Music Games</source>
+        <translation>音楽ゲーム</translation>
+    </message>
+    <message>
+        <source>Puzzle Games</source>
+        <translation>パズルゲーム</translation>
+    </message>
+    <message>
+        <source>Racing Games</source>
+        <translation>レースゲーム</translation>
+    </message>
+    <message>
+        <source>Role Playing Games</source>
+        <translation>ロールプレイングゲーム</translation>
+    </message>
+    <message>
+        <source>Simulation Games</source>
+        <translation>シミュレーションゲーム</translation>
+    </message>
+    <message>
+        <source>Sports Games</source>
+        <translation>スポーツゲーム</translation>
+    </message>
+    <message>
+        <source>Strategy Games</source>
+        <translation>ストラテジーゲーム</translation>
+    </message>
+    <message>
+        <source>Trivia Games</source>
+        <translation>クイズゲーム</translation>
+    </message>
+    <message>
+        <source>Word Games</source>
+        <translation>ワードゲーム</translation>
+    </message>
+    <message>
+        <source>Graphics &amp; Design</source>
+        <translation>グラフィック＆デザイン</translation>
+    </message>
+    <message>
+        <source>Healthcare &amp; Fitness</source>
+        <translation>ヘルスケア＆フィットネス</translation>
+    </message>
+    <message>
+        <source>Lifestyle</source>
+        <translation>ライフスタイル</translation>
+    </message>
+    <message>
+        <source>Medical</source>
+        <translation>メディカル</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>ミュージック</translation>
+    </message>
+    <message>
+        <source>News</source>
+        <translation>ニュース</translation>
+    </message>
+    <message>
+        <source>Photography</source>
+        <translation>写真</translation>
+    </message>
+    <message>
+        <source>Productivity</source>
+        <translation>仕事効率化</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>辞書/辞典/その他</translation>
+    </message>
+    <message>
+        <source>Social Networking</source>
+        <translation>ソーシャルネットワーキング</translation>
+    </message>
+    <message>
+        <source>Sports</source>
+        <translation>スポーツ</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>旅行</translation>
+    </message>
+    <message>
+        <source>Utilities</source>
+        <translation>ユーティリティ</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>ビデオ</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>天気</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::AppDelegate</name>
+    <message>
+        <source>Welcome to Velmora Launcher</source>
+        <translation>Velmora Launcher へようこそ</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>This desktop offers no global hot key to Velmora. Bind a shortcut of your desktop to &quot;velmora --toggle&quot;.</source>
+        <translation>このデスクトップは Velmora にグローバルショートカットを提供していません。デスクトップのショートカットを「velmora --toggle」に割り当ててください。</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::FoldersSettingsModel</name>
+    <message>
+        <source>Only folders on this computer can be added.</source>
+        <translation>このコンピューター上のフォルダーのみ追加できます。</translation>
+    </message>
+    <message>
+        <source>%1 is already in the list.</source>
+        <translation>%1 はすでに一覧にあります。</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::LauncherScreen</name>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>It seems your spotlight result is empty. Please try this command in the Terminal to rebuild the Spotlight index:</source>
+        <translation>Spotlight の結果が空のようです。ターミナルで次のコマンドを実行して Spotlight のインデックスを再構築してください:</translation>
+    </message>
+    <message>
+        <source>(Click to copy.)</source>
+        <translation>(クリックでコピー)</translation>
+    </message>
+    <message>
+        <source>You can also try apps like OnyX to rebuild the Spotlight index.</source>
+        <translation>OnyX などのアプリケーションで Spotlight のインデックスを再構築することもできます。</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>ピン留めを外す</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>ピン留め</translation>
+    </message>
+    <message>
+        <source>Unhide</source>
+        <translation>表示する</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>非表示にする</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>名称未設定</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%2 件中 %1 件目</translation>
+    </message>
+    <message>
+        <source>pinned</source>
+        <translation>ピン留め</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation>非表示</translation>
+    </message>
+    <message>
+        <source>No Results for &quot;%1&quot;</source>
+        <translation>「%1」に一致する結果はありません</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::OnboardingController</name>
+    <message>
+        <source>Right click to</source>
+        <translation>右クリックで</translation>
+    </message>
+    <message>
+        <source>Add apps to categories.</source>
+        <translation>アプリケーションをカテゴリに追加。</translation>
+    </message>
+    <message>
+        <source>Pin or hide apps.</source>
+        <translation>アプリケーションをピン留め・非表示に。</translation>
+    </message>
+    <message>
+        <source>Click the pencil icon to</source>
+        <translation>鉛筆アイコンをクリックで</translation>
+    </message>
+    <message>
+        <source>Edit section title.</source>
+        <translation>セクションのタイトルを編集。</translation>
+    </message>
+    <message>
+        <source>Change section icon.</source>
+        <translation>セクションのアイコンを変更。</translation>
+    </message>
+    <message>
+        <source>%1 + number to</source>
+        <translation>%1 + 数字で</translation>
+    </message>
+    <message>
+        <source>Quickly open top apps.</source>
+        <translation>よく使うアプリをすばやく開く。</translation>
+    </message>
+    <message>
+        <source>Quickly select app categories.</source>
+        <translation>カテゴリをすばやく選択。</translation>
+    </message>
+    <message>
+        <source>Launch Velmora by</source>
+        <translation>Velmora の起動は</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>スペース</translation>
+    </message>
+    <message>
+        <source>Welcome to Velmora Launcher !</source>
+        <translation>Velmora Launcher へようこそ！</translation>
+    </message>
+    <message>
+        <source>A better replacement for Launchpad.</source>
+        <translation>Launchpad のより良い代わりに。</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SectionTitleEditor</name>
+    <message>
+        <source>Untitled</source>
+        <translation>名称未設定</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SettingsScreens</name>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SettingsTabController</name>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>アクセス権</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>情報</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ShortcutRecorder</name>
+    <message>
+        <source>%1 could not be set as the shortcut: %2</source>
+        <translation>%1 をショートカットに設定できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Type a shortcut (Esc cancels, Backspace clears)</source>
+        <translation>ショートカットを入力 (Esc で取消、Backspace で消去)</translation>
+    </message>
+    <message>
+        <source>Use Ctrl, Alt or Super with the key</source>
+        <translation>キーと一緒に Ctrl、Alt、Super を押してください</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TrayIcon</name>
+    <message>
+        <source>Show Launcher</source>
+        <translation>ランチャーを表示</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>設定…</translation>
+    </message>
+    <message>
+        <source>Quit Velmora Launcher</source>
+        <translation>Velmora Launcher を終了</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::Updater</name>
+    <message>
+        <source>The update feed names no version.</source>
+        <translation>アップデートフィードにバージョンがありません。</translation>
+    </message>
+    <message>
+        <source>Velmora Launcher %1 is available.</source>
+        <translation>Velmora Launcher %1 が利用可能です。</translation>
+    </message>
+    <message>
+        <source>Velmora Launcher %1 is up to date.</source>
+        <translation>Velmora Launcher %1 は最新です。</translation>
+    </message>
+    <message>
+        <source>Updates come from your package manager.</source>
+        <translation>アップデートはパッケージマネージャーから提供されます。</translation>
+    </message>
+    <message>
+        <source>Could not check for updates: %1</source>
+        <translation>アップデートを確認できませんでした: %1</translation>
+    </message>
+</context>
+</TS>

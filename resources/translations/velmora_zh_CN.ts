@@ -1,0 +1,700 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>AboutSettingsView</name>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>隐私政策</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>在文件管理器中显示</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>类别</translation>
+    </message>
+    <message>
+        <source>New Category</source>
+        <translation>新建类别</translation>
+    </message>
+    <message>
+        <source>Remove from Category</source>
+        <translation>从类别中移除</translation>
+    </message>
+</context>
+<context>
+    <name>CalculatorView</name>
+    <message>
+        <source>Calculator</source>
+        <translation>计算器</translation>
+    </message>
+    <message>
+        <source>%1 equals %2</source>
+        <translation>%1 等于 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Category</name>
+    <message>
+        <source>Pinned</source>
+        <translation>已固定</translation>
+    </message>
+    <message>
+        <source>Hidden</source>
+        <translation>已隐藏</translation>
+    </message>
+    <message>
+        <source>Not Categorized</source>
+        <translation>未分类</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryListView</name>
+    <message>
+        <source>Categories</source>
+        <translation>类别</translation>
+    </message>
+</context>
+<context>
+    <name>DictionaryView</name>
+    <message>
+        <source>Dictionary</source>
+        <translation>词典</translation>
+    </message>
+    <message>
+        <source>Definition</source>
+        <translation>释义</translation>
+    </message>
+</context>
+<context>
+    <name>FolderRowView</name>
+    <message>
+        <source>Remove %1</source>
+        <translation>移除 %1</translation>
+    </message>
+</context>
+<context>
+    <name>FoldersSettingsView</name>
+    <message>
+        <source>Add folders to allow Velmora to show apps within them.</source>
+        <translation>添加文件夹，让 Velmora 显示其中的应用程序。</translation>
+    </message>
+    <message>
+        <source>Add Other Folders</source>
+        <translation>添加其他文件夹</translation>
+    </message>
+    <message>
+        <source>No folders added</source>
+        <translation>未添加文件夹</translation>
+    </message>
+    <message>
+        <source>Changes apply the next time Velmora starts.</source>
+        <translation>更改将在 Velmora 下次启动时生效。</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingsView</name>
+    <message>
+        <source>Startup:</source>
+        <translation>启动：</translation>
+    </message>
+    <message>
+        <source>Start at Login</source>
+        <translation>登录时启动</translation>
+    </message>
+    <message>
+        <source>Appearance:</source>
+        <translation>外观：</translation>
+    </message>
+    <message>
+        <source>Toggle Launcher:</source>
+        <translation>显示/隐藏启动器：</translation>
+    </message>
+    <message>
+        <source>Show Tray Icon</source>
+        <translation>在系统托盘显示图标</translation>
+    </message>
+    <message>
+        <source>Show in Taskbar</source>
+        <translation>在任务栏显示</translation>
+    </message>
+</context>
+<context>
+    <name>GridContent</name>
+    <message>
+        <source>Search Results</source>
+        <translation>搜索结果</translation>
+    </message>
+    <message>
+        <source>Applications</source>
+        <translation>应用程序</translation>
+    </message>
+</context>
+<context>
+    <name>LauncherMenu</name>
+    <message>
+        <source>View</source>
+        <translation>视图</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>网格</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>列表</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Send Feedback</source>
+        <translation>发送反馈</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+</context>
+<context>
+    <name>LauncherView</name>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Search applications</source>
+        <translation>搜索应用程序</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation>
+            <numerusform>%n 个结果</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Launcher Menu</source>
+        <translation>启动器菜单</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingPageView</name>
+    <message>
+        <source>Start at Login</source>
+        <translation>登录时启动</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingWindow</name>
+    <message>
+        <source>Welcome to Velmora Launcher</source>
+        <translation>欢迎使用 Velmora Launcher</translation>
+    </message>
+</context>
+<context>
+    <name>PageWelcome</name>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+</context>
+<context>
+    <name>SectionTitleEditorView</name>
+    <message>
+        <source>Title:</source>
+        <translation>标题：</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>图标</translation>
+    </message>
+    <message>
+        <source>Copy Name</source>
+        <translation>复制名称</translation>
+    </message>
+    <message>
+        <source>Search Icons</source>
+        <translation>搜索图标</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+</context>
+<context>
+    <name>SectionTitleView</name>
+    <message>
+        <source>Expanded</source>
+        <translation>已展开</translation>
+    </message>
+    <message>
+        <source>Collapsed</source>
+        <translation>已折叠</translation>
+    </message>
+    <message>
+        <source>Edit Category</source>
+        <translation>编辑类别</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>下移</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutRecorderField</name>
+    <message>
+        <source>Type Shortcut…</source>
+        <translation>请按快捷键…</translation>
+    </message>
+    <message>
+        <source>Record Shortcut</source>
+        <translation>录制快捷键</translation>
+    </message>
+    <message>
+        <source>Click, then type the new shortcut</source>
+        <translation>点击后按下新的快捷键</translation>
+    </message>
+    <message>
+        <source>Clear Shortcut</source>
+        <translation>清除快捷键</translation>
+    </message>
+    <message>
+        <source>Bind this command in your desktop&apos;s keyboard settings instead:</source>
+        <translation>请改为在桌面的键盘设置中绑定此命令：</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+</context>
+<context>
+    <name>StoreCategory</name>
+    <message>
+        <source>Business</source>
+        <translation>商务</translation>
+    </message>
+    <message>
+        <source>Developer Tools</source>
+        <translation>开发工具</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>教育</translation>
+    </message>
+    <message>
+        <source>Entertainment</source>
+        <translation>娱乐</translation>
+    </message>
+    <message>
+        <source>Finance</source>
+        <translation>财务</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>游戏</translation>
+    </message>
+    <message>
+        <source>Action Games</source>
+        <translation>动作游戏</translation>
+    </message>
+    <message>
+        <source>Adventure Games</source>
+        <translation>冒险游戏</translation>
+    </message>
+    <message>
+        <source>Arcade Games</source>
+        <translation>街机游戏</translation>
+    </message>
+    <message>
+        <source>Board Games</source>
+        <translation>棋盘游戏</translation>
+    </message>
+    <message>
+        <source>Card Games</source>
+        <translation>卡牌游戏</translation>
+    </message>
+    <message>
+        <source>Casino Games</source>
+        <translation>赌场游戏</translation>
+    </message>
+    <message>
+        <source>Dice Games</source>
+        <translation>骰子游戏</translation>
+    </message>
+    <message>
+        <source>Educational Games</source>
+        <translation>教育游戏</translation>
+    </message>
+    <message>
+        <source>Family Games</source>
+        <translation>家庭游戏</translation>
+    </message>
+    <message>
+        <source>Kids Games</source>
+        <translation>儿童游戏</translation>
+    </message>
+    <message>
+        <source>Music Games</source>
+        <translation>音乐游戏</translation>
+    </message>
+    <message>
+        <source>Puzzle Games</source>
+        <translation>益智游戏</translation>
+    </message>
+    <message>
+        <source>Racing Games</source>
+        <translation>赛车游戏</translation>
+    </message>
+    <message>
+        <source>Role Playing Games</source>
+        <translation>角色扮演游戏</translation>
+    </message>
+    <message>
+        <source>Simulation Games</source>
+        <translation>模拟游戏</translation>
+    </message>
+    <message>
+        <source>Sports Games</source>
+        <translation>体育游戏</translation>
+    </message>
+    <message>
+        <source>Strategy Games</source>
+        <translation>策略游戏</translation>
+    </message>
+    <message>
+        <source>Trivia Games</source>
+        <translation>问答游戏</translation>
+    </message>
+    <message>
+        <source>Word Games</source>
+        <translation>文字游戏</translation>
+    </message>
+    <message>
+        <source>Graphics &amp; Design</source>
+        <translation>图形和设计</translation>
+    </message>
+    <message>
+        <source>Healthcare &amp; Fitness</source>
+        <translation>健康健美</translation>
+    </message>
+    <message>
+        <source>Lifestyle</source>
+        <translation>生活</translation>
+    </message>
+    <message>
+        <source>Medical</source>
+        <translation>医疗</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音乐</translation>
+    </message>
+    <message>
+        <source>News</source>
+        <translation>新闻</translation>
+    </message>
+    <message>
+        <source>Photography</source>
+        <translation>摄影</translation>
+    </message>
+    <message>
+        <source>Productivity</source>
+        <translation>效率</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>参考资料</translation>
+    </message>
+    <message>
+        <source>Social Networking</source>
+        <translation>社交</translation>
+    </message>
+    <message>
+        <source>Sports</source>
+        <translation>体育</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>旅游</translation>
+    </message>
+    <message>
+        <source>Utilities</source>
+        <translation>实用工具</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>天气</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::AppDelegate</name>
+    <message>
+        <source>Welcome to Velmora Launcher</source>
+        <translation>欢迎使用 Velmora Launcher</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>This desktop offers no global hot key to Velmora. Bind a shortcut of your desktop to &quot;velmora --toggle&quot;.</source>
+        <translation>此桌面未向 Velmora 提供全局快捷键。请在桌面中为“velmora --toggle”绑定一个快捷键。</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::FoldersSettingsModel</name>
+    <message>
+        <source>Only folders on this computer can be added.</source>
+        <translation>只能添加此计算机上的文件夹。</translation>
+    </message>
+    <message>
+        <source>%1 is already in the list.</source>
+        <translation>%1 已在列表中。</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::LauncherScreen</name>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>It seems your spotlight result is empty. Please try this command in the Terminal to rebuild the Spotlight index:</source>
+        <translation>Spotlight 结果似乎为空。请在终端中运行此命令以重建 Spotlight 索引：</translation>
+    </message>
+    <message>
+        <source>(Click to copy.)</source>
+        <translation>（点击复制。）</translation>
+    </message>
+    <message>
+        <source>You can also try apps like OnyX to rebuild the Spotlight index.</source>
+        <translation>也可以使用 OnyX 等应用程序重建 Spotlight 索引。</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>取消固定</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>固定</translation>
+    </message>
+    <message>
+        <source>Unhide</source>
+        <translation>取消隐藏</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>隐藏</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>未命名</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>第 %1 个，共 %2 个</translation>
+    </message>
+    <message>
+        <source>pinned</source>
+        <translation>已固定</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation>已隐藏</translation>
+    </message>
+    <message>
+        <source>No Results for &quot;%1&quot;</source>
+        <translation>没有“%1”的结果</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::OnboardingController</name>
+    <message>
+        <source>Right click to</source>
+        <translation>右键单击可</translation>
+    </message>
+    <message>
+        <source>Add apps to categories.</source>
+        <translation>将应用程序添加到类别。</translation>
+    </message>
+    <message>
+        <source>Pin or hide apps.</source>
+        <translation>固定或隐藏应用程序。</translation>
+    </message>
+    <message>
+        <source>Click the pencil icon to</source>
+        <translation>点击铅笔图标可</translation>
+    </message>
+    <message>
+        <source>Edit section title.</source>
+        <translation>编辑分区标题。</translation>
+    </message>
+    <message>
+        <source>Change section icon.</source>
+        <translation>更改分区图标。</translation>
+    </message>
+    <message>
+        <source>%1 + number to</source>
+        <translation>%1 + 数字键可</translation>
+    </message>
+    <message>
+        <source>Quickly open top apps.</source>
+        <translation>快速打开常用应用。</translation>
+    </message>
+    <message>
+        <source>Quickly select app categories.</source>
+        <translation>快速选择应用类别。</translation>
+    </message>
+    <message>
+        <source>Launch Velmora by</source>
+        <translation>启动 Velmora：</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>空格</translation>
+    </message>
+    <message>
+        <source>Welcome to Velmora Launcher !</source>
+        <translation>欢迎使用 Velmora Launcher！</translation>
+    </message>
+    <message>
+        <source>A better replacement for Launchpad.</source>
+        <translation>Launchpad 的更佳替代品。</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SectionTitleEditor</name>
+    <message>
+        <source>Untitled</source>
+        <translation>未命名</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SettingsScreens</name>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SettingsTabController</name>
+    <message>
+        <source>General</source>
+        <translation>通用</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>权限</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ShortcutRecorder</name>
+    <message>
+        <source>%1 could not be set as the shortcut: %2</source>
+        <translation>无法将 %1 设为快捷键：%2</translation>
+    </message>
+    <message>
+        <source>Type a shortcut (Esc cancels, Backspace clears)</source>
+        <translation>请按快捷键（Esc 取消，退格键清除）</translation>
+    </message>
+    <message>
+        <source>Use Ctrl, Alt or Super with the key</source>
+        <translation>请将 Ctrl、Alt 或 Super 与按键一起使用</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TrayIcon</name>
+    <message>
+        <source>Show Launcher</source>
+        <translation>显示启动器</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>设置…</translation>
+    </message>
+    <message>
+        <source>Quit Velmora Launcher</source>
+        <translation>退出 Velmora Launcher</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::Updater</name>
+    <message>
+        <source>The update feed names no version.</source>
+        <translation>更新源未给出版本。</translation>
+    </message>
+    <message>
+        <source>Velmora Launcher %1 is available.</source>
+        <translation>Velmora Launcher %1 现已推出。</translation>
+    </message>
+    <message>
+        <source>Velmora Launcher %1 is up to date.</source>
+        <translation>Velmora Launcher %1 已是最新版本。</translation>
+    </message>
+    <message>
+        <source>Updates come from your package manager.</source>
+        <translation>更新由软件包管理器提供。</translation>
+    </message>
+    <message>
+        <source>Could not check for updates: %1</source>
+        <translation>无法检查更新：%1</translation>
+    </message>
+</context>
+</TS>

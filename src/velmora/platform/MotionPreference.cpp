@@ -1,0 +1,57 @@
+#include "velmora/platform/MotionPreference.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+
+// GIO and Qt both use the word "signals"; keep Qt's macro away from GIO's headers.
+#pragma push_macro("signals")
+#undef signals
+#include <gio/gio.h>
+#pragma pop_macro("signals")
+
+namespace velmora {
+
+std::optional<bool> MotionPreference::gnomeAnimations()
+{
+    GSettingsSchemaSource *source = g_settings_schema_source_get_default();
+    // Looking the schema up first: GSettings aborts the process on a missing schema.
+    GSettingsSchema *schema =
+        source ? g_settings_schema_source_lookup(source, "org.gnome.desktop.interface", TRUE)
+               : nullptr;
+    if (!schema || !g_settings_schema_has_key(schema, "enable-animations")) {
+        if (schema)
+            g_settings_schema_unref(schema);
+        return std::nullopt;
+    }
+    GSettings *settings = g_settings_new_full(schema, nullptr, nullptr);
+    const bool enabled = g_settings_get_boolean(settings, "enable-animations");
+    g_object_unref(settings);
+    g_settings_schema_unref(schema);
+    return enabled;
+}
+
+QString MotionPreference::kdeglobalsFile()
+{
+    return QStandardPaths::locate(QStandardPaths::GenericConfigLocation,
+                                  QStringLiteral("kdeglobals"));
+}
+
+std::optional<bool> MotionPreference::kdeAnimations(const QString &kdeglobalsFile)
+{
+    if (kdeglobalsFile.isEmpty())
+        return std::nullopt;
+    const QVariant factor = QSettings(kdeglobalsFile, QSettings::IniFormat)
+                                .value(QStringLiteral("KDE/AnimationDurationFactor"));
+    bool isNumber = false;
+    const double value = factor.toDouble(&isNumber);
+    if (!factor.isValid() || !isNumber)
+        return std::nullopt;
+    return value > 0;
+}
+
+bool MotionPreference::desktopWantsAnimations()
+{
+    return gnomeAnimations().value_or(true) && kdeAnimations(kdeglobalsFile()).value_or(true);
+}
+
+} // namespace velmora

@@ -12,6 +12,7 @@
 #include "kestrelkit/NotificationCenter.h"
 
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace velmora;
@@ -92,6 +93,7 @@ private slots:
     void clickMovesTheHighlight();
     void ctrlDigitIsNotTypedAndBackgroundFollowsFullScreen();
     void menuTakesEscapeAndClosesWithTheLauncher();
+    void emptyDiscoveryOffersTheFolderSettings();
 };
 
 void LauncherViewTest::tilesAndHeadersAreBuilt()
@@ -142,6 +144,9 @@ void LauncherViewTest::commandShowsBadgesAndAltTheCategoryList()
     QVERIFY(numbered > 0);
     post("keyboardPressedCommand");
     QTRY_COMPARE(itemsOfType(s.window.contentItem(), "Badge").size(), numbered);
+    for (QQuickItem *badge : itemsOfType(s.window.contentItem(), "Badge"))
+        QVERIFY2(badge->property("text").toString().startsWith(QStringLiteral("Ctrl+")),
+                 qPrintable(badge->property("text").toString()));
     post("keyboardReleasedCommand");
     QTRY_COMPARE(itemsOfType(s.window.contentItem(), "Badge").size(), 0);
 
@@ -197,6 +202,24 @@ void LauncherViewTest::menuTakesEscapeAndClosesWithTheLauncher()
     s.window.hide();
     QTRY_VERIFY(!menu->property("visible").toBool());
     QVERIFY(!s.window.showingPopover());
+}
+
+void LauncherViewTest::emptyDiscoveryOffersTheFolderSettings()
+{
+    Screen s;
+    auto *card = qobject_cast<QQuickItem *>(s.named("discoveryWarning"));
+    QVERIFY(card);
+    QVERIFY(!card->isVisible());
+    s.f.model->discoverServiceDidUpdate({});
+    QTRY_VERIFY(card->isVisible());
+    QSignalSpy posted(&kestrelkit::NotificationCenter::defaultCenter(),
+                      &kestrelkit::NotificationCenter::posted);
+    QVERIFY(QMetaObject::invokeMethod(s.named("openFolderSettingsButton"), "clicked"));
+    QStringList names;
+    for (const auto &args : posted)
+        names.append(args.at(0).toString());
+    QVERIFY2(names.contains(QStringLiteral("showPreferencePermissions")),
+             qPrintable(names.join(u',')));
 }
 
 QTEST_MAIN(LauncherViewTest)

@@ -24,15 +24,23 @@ if [ ! -x "$pristine/usr/bin/apt-get" ]; then
 fi
 
 work=$(mktemp -d)
-cleanup() { rm -rf "$work"; }
+root="$work/root"
+cleanup() {
+  if mountpoint -q "$root/proc" && ! umount "$root/proc"; then
+    echo "left $work in place: $root/proc is still mounted"
+    return
+  fi
+  rm -rf --one-file-system "$work"
+}
 trap cleanup EXIT
 
 "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 || {
   cat "$work/cpack.log"; echo "FAIL: cpack could not build the package"; exit 1; }
 deb=$(find "$work/out" -maxdepth 1 -name '*.deb' | head -n1)
 
-root="$work/root"
 cp -a "$pristine" "$root"
+# The front finds the program beside itself through /proc/self/exe.
+mount -t proc proc "$root/proc" || { echo "SKIP: cannot mount /proc in the root"; exit 77; }
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 cp "$deb" "$root/tmp/velmora.deb"
 in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive "$@"; }
@@ -71,7 +79,8 @@ run() {
        "$work/$name.log"; then
     echo "FAIL: $name reported a load error"; exit 1
   fi
-  echo "ok   $name ($(wc -l <"$work/$name.log") lines of output)"
+  echo "ok   $name; its output:"
+  sed 's/^/       /' "$work/$name.log"
 }
 run "first start (tour, hidden settings)"
 as_user velmora defaults write oobe.isOnboardingFinished true

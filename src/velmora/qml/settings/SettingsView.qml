@@ -55,7 +55,8 @@ Item {
                     required property string symbol
 
                     objectName: "settingsTab" + index
-                    width: 84
+                    // Wider where a language's word for the tab is longer than the English one.
+                    width: Math.max(84, tabLabel.implicitWidth + 16)
                     height: 54
                     checkable: false
                     focusPolicy: Qt.StrongFocus
@@ -88,6 +89,7 @@ Item {
                             color: tabButton.selected ? VelmoraTheme.accent(pal) : pal.windowText
                         }
                         Label {
+                            id: tabLabel
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: tabButton.title
                             font.pixelSize: 12

@@ -18,14 +18,14 @@ Item {
 
     // Arabic, Hebrew and other right-to-left languages mirror the whole screen; Qt turns
     // the application right-to-left from its own translation of the user's language.
-    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.enabled: Application.layoutDirection === Qt.RightToLeft
     LayoutMirroring.childrenInherit: true
 
     SystemPalette { id: pal; colorGroup: SystemPalette.Active }
 
     // Escape closes the window, as in a desktop's own settings dialogs.
     Shortcut {
-        sequence: StandardKey.Cancel
+        sequence: "Escape"
         onActivated: if (root.Window.window) root.Window.window.close()
     }
 

@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>Toggle Launcher:</source>
-        <translation>Starter ein-/ausblenden:</translation>
+        <translation>Launcher ein-/ausblenden:</translation>
     </message>
     <message>
         <source>Show Tray Icon</source>

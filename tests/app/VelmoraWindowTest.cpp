@@ -270,6 +270,20 @@ private slots:
         QCOMPARE(m_window->isVisible(), visibleAfter);
     }
 
+    void arrowsFollowAMirroredGrid()
+    {
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        m_posted.clear();
+        QTest::keyClick(m_window.get(), Qt::Key_Left);
+        QTest::keyClick(m_window.get(), Qt::Key_Right);
+        QTest::keyClick(m_window.get(), Qt::Key_Up);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        QCOMPARE(m_posted,
+                 (QStringList{"keyboardPressedRight", "keyboardPressedLeft", "keyboardPressedUp"}));
+    }
+
     void altAloneAnnouncesPressThenRelease()
     {
         m_window->show();

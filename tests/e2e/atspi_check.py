@@ -166,6 +166,14 @@ def english(app):
     check("and again, onto the next tile", len(focused) > len(before)
           and focused[-1] != before[-1], focused)
 
+    # Tab reaches the category headers, whose editor opens without a mouse.
+    focused.clear()
+    key("Tab")
+    eventually(lambda: focused, 5)
+    check("Tab moves the focus to a category header", "Utilities" in focused, focused)
+    key("shift+Tab")
+    pump(0.3)
+
     # A search says how many applications it found.
     described = []
 

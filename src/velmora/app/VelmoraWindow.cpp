@@ -70,6 +70,13 @@ std::optional<QChar> topRowDigit(const QKeyEvent *event)
 
 const char *arrowOrEscape(int key)
 {
+    // In a right-to-left layout the grid is mirrored: the arrow keys follow what is seen.
+    if (QGuiApplication::layoutDirection() == Qt::RightToLeft) {
+        if (key == Qt::Key_Left)
+            key = Qt::Key_Right;
+        else if (key == Qt::Key_Right)
+            key = Qt::Key_Left;
+    }
     switch (key) {
     case Qt::Key_Up:
         return "keyboardPressedUp";

@@ -30,10 +30,10 @@ ListView {
         radius: 8
         color: modelData.chosen ? strip.theme.accent : strip.theme.material
         Accessible.role: Accessible.PageTab
-        Accessible.name: modelData.label
+        Accessible.name: button.modelData.label
         Accessible.selectable: true
-        Accessible.selected: modelData.chosen
-        Accessible.onPressAction: strip.screen.chooseCategory(modelData.categoryUUID)
+        Accessible.selected: button.modelData.chosen
+        Accessible.onPressAction: strip.screen.chooseCategory(button.modelData.categoryUUID)
 
         Row {
             id: content

@@ -14,7 +14,7 @@ FocusScope {
 
     // Arabic, Hebrew and other right-to-left languages mirror the whole screen; Qt turns
     // the application right-to-left from its own translation of the user's language.
-    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.enabled: Application.layoutDirection === Qt.RightToLeft
     LayoutMirroring.childrenInherit: true
 
     SystemPalette {

@@ -58,10 +58,10 @@ Column {
             height: symbols.cellHeight
             readonly property bool chosen: editorView.editor && modelData === editorView.editor.systemIconName
             Accessible.role: Accessible.ListItem
-            Accessible.name: modelData
+            Accessible.name: symbolCell.modelData
             Accessible.selectable: true
             Accessible.selected: chosen
-            Accessible.onPressAction: editorView.editor.chooseSymbol(modelData)
+            Accessible.onPressAction: editorView.editor.chooseSymbol(symbolCell.modelData)
 
             Rectangle {
                 anchors.centerIn: parent

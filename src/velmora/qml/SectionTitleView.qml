@@ -29,6 +29,33 @@ Item {
     Accessible.description: isHidden ? (vo.showHiddenGroup ? qsTr("Expanded") : qsTr("Collapsed")) : ""
     Accessible.onPressAction: if (isHidden) vo.showHiddenGroup = !vo.showHiddenGroup
 
+    // Without a mouse: Tab reaches the headers that do something; Return opens the editor
+    // (or folds Hidden), Ctrl+Up and Ctrl+Down move the category.
+    activeFocusOnTab: (ordinary || isHidden) && !pinned
+    Keys.onPressed: (event) => {
+        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+            if (isHidden)
+                vo.showHiddenGroup = !vo.showHiddenGroup
+            else
+                popover.open()
+            event.accepted = true
+        } else if (ordinary && (event.modifiers & Qt.ControlModifier)
+                   && (event.key === Qt.Key_Up || event.key === Qt.Key_Down)) {
+            const up = event.key === Qt.Key_Up
+            if (up ? !place.isFirst : !place.isLast)
+                screen.moveCategory(categoryUUID, up, pinned)
+            event.accepted = true
+        }
+    }
+    Rectangle {
+        anchors.fill: parent
+        visible: header.activeFocus
+        color: "transparent"
+        radius: 8
+        border.width: 2
+        border.color: header.theme.accent
+    }
+
     HoverHandler { id: hover }
 
     Row {
@@ -73,7 +100,7 @@ Item {
     // Edit and move controls, over the space after the title.
     Row {
         id: controls
-        visible: hover.hovered && header.ordinary
+        visible: (hover.hovered || header.activeFocus) && header.ordinary
         opacity: 0.8
         anchors.verticalCenter: parent.verticalCenter
         x: header.listMode ? title.x + title.width + 24

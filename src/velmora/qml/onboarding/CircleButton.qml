@@ -33,7 +33,10 @@ AbstractButton {
         }
     }
     contentItem: SymbolIcon {
-        name: root.symbol
+        // Back and forward point the other way in a right-to-left layout.
+        name: !root.mirrored ? root.symbol
+              : root.symbol === "arrow.right" ? "arrow.left"
+              : root.symbol === "arrow.left" ? "arrow.right" : root.symbol
         size: 28
         color: pal.buttonText
     }

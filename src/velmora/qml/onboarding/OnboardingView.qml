@@ -12,7 +12,7 @@ Item {
 
     // Arabic, Hebrew and other right-to-left languages mirror the whole screen; Qt turns
     // the application right-to-left from its own translation of the user's language.
-    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.enabled: Application.layoutDirection === Qt.RightToLeft
     LayoutMirroring.childrenInherit: true
     SystemPalette { id: pal; colorGroup: SystemPalette.Active }
 
@@ -45,6 +45,8 @@ Item {
         Image {
             id: picture
             objectName: "pagePicture"
+            // Placed by hand, so mirrored by hand: the picture on the leading side.
+            x: root.LayoutMirroring.enabled ? parent.width - width : 0
             width: 470
             height: parent.height
             source: root.controller.picture !== "" ? "art/" + root.controller.picture + ".svg" : ""
@@ -56,13 +58,15 @@ Item {
         }
         // Opaque up to 80 % of the picture's width, then fading into the background.
         Rectangle {
-            x: picture.width * 0.8
+            id: fade
+            readonly property bool mirrored: root.LayoutMirroring.enabled
+            x: mirrored ? picture.x : picture.x + picture.width * 0.8
             width: picture.width * 0.2 + 1
             height: picture.height
             gradient: Gradient {
                 orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: "transparent" }
-                GradientStop { position: 1; color: VelmoraTheme.onboardingExtend(pal) }
+                GradientStop { position: 0; color: fade.mirrored ? VelmoraTheme.onboardingExtend(pal) : "transparent" }
+                GradientStop { position: 1; color: fade.mirrored ? "transparent" : VelmoraTheme.onboardingExtend(pal) }
             }
         }
 
@@ -78,7 +82,7 @@ Item {
         }
         Rectangle {
             id: panel
-            x: 430
+            x: root.LayoutMirroring.enabled ? parent.width - 430 - width : 430
             y: 30
             width: 340
             height: parent.height - 60

@@ -18,14 +18,14 @@ Item {
 
     // Arabic, Hebrew and other right-to-left languages mirror the whole screen; Qt turns
     // the application right-to-left from its own translation of the user's language.
-    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.enabled: Application.layoutDirection === Qt.RightToLeft
     LayoutMirroring.childrenInherit: true
 
     SystemPalette { id: pal; colorGroup: SystemPalette.Active }
 
     // Escape closes the window, as in a desktop's own settings dialogs.
     Shortcut {
-        sequence: StandardKey.Cancel
+        sequence: "Escape"
         onActivated: if (root.Window.window) root.Window.window.close()
     }
 
@@ -55,7 +55,8 @@ Item {
                     required property string symbol
 
                     objectName: "settingsTab" + index
-                    width: 84
+                    // Wider where a language's word for the tab is longer than the English one.
+                    width: Math.max(84, tabLabel.implicitWidth + 16)
                     height: 54
                     checkable: false
                     focusPolicy: Qt.StrongFocus
@@ -88,6 +89,7 @@ Item {
                             color: tabButton.selected ? VelmoraTheme.accent(pal) : pal.windowText
                         }
                         Label {
+                            id: tabLabel
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: tabButton.title
                             font.pixelSize: 12

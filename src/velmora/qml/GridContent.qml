@@ -127,6 +127,7 @@ Flickable {
             theme: flick.theme
             input: flick.vo.searchCardInput
             result: flick.vo.calculatorResult
+            copied: flick.screen.calculatorCopied
         }
         DictionaryView {
             objectName: "dictionaryCard"

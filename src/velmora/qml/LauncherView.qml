@@ -102,7 +102,13 @@ FocusScope {
                     leftPadding: 0
                     text: view.vo.searchText
                     onTextEdited: view.vo.searchText = text
-                    onAccepted: view.vo.launchHighlighted()
+                    onAccepted: view.screen.submitSearch()
+                    // Ctrl+C without a selection copies the calculator answer.
+                    Keys.onPressed: (event) => {
+                        if (event.matches(StandardKey.Copy) && searchField.selectedText === ""
+                                && view.screen.copyCalculatorResult())
+                            event.accepted = true
+                    }
                 }
                 ToolButton {
                     id: menuButton

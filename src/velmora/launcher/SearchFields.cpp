@@ -6,12 +6,21 @@ namespace velmora {
 
 namespace {
 
-// `word` starts a word of the space-separated `words`.
+// `word` starts a word of the space-separated `words`. Walks the word starts rather than
+// searching the whole text: fields are short and a one-letter query occurs everywhere.
 bool startsAWord(QStringView words, QStringView word)
 {
-    for (qsizetype at = words.indexOf(word); at >= 0; at = words.indexOf(word, at + 1)) {
-        if (at == 0 || words.at(at - 1) == QLatin1Char(' '))
+    if (word.isEmpty())
+        return false;
+    const QChar first = word.front();
+    const qsizetype last = words.size() - word.size();
+    const QChar *text = words.data();
+    for (qsizetype at = 0; at <= last;) {
+        if (text[at] == first && words.sliced(at, word.size()) == word)
             return true;
+        while (at < last && text[at] != QLatin1Char(' '))
+            ++at;
+        at += 1;
     }
     return false;
 }

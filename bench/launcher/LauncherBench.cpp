@@ -1,9 +1,11 @@
-// Figures for the launcher model with 10,000 applications in 50 categories: a keystroke,
-// a synchronisation pass over known items, a width change; and `velmora list` over a
-// generated tree of 5,000 desktop entries, whole process. Prints medians.
+// Figures for the launcher model with 10,000 applications in 50 categories: a keystroke
+// (substring search alone, then every tier, median and p99), the memory of the search
+// words, a synchronisation pass over known items, a width change; and `velmora list` over
+// a generated tree of 5,000 desktop entries, whole process. Prints medians.
 
 #include "velmora/discovery/LaunchpadDatabase.h"
 #include "velmora/launcher/LauncherViewObject.h"
+#include "velmora/launcher/SearchFields.h"
 #include "velmora/library/AppRecord.h"
 #include "velmora/library/Category.h"
 #include "velmora/library/DataModel.h"
@@ -40,17 +42,51 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// Milliseconds per call, median over `runs`.
-double measure(int runs, const std::function<void(int)> &body)
+// Milliseconds per call over `runs`.
+std::vector<double> times(int runs, const std::function<void(int)> &body)
 {
-    std::vector<double> times;
+    std::vector<double> out;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer timer;
         timer.start();
         body(i);
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        out.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
-    return median(times);
+    return out;
+}
+
+double measure(int runs, const std::function<void(int)> &body)
+{
+    return median(times(runs, body));
+}
+
+double percentile99(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, values.size() * 99 / 100)];
+}
+
+// A desktop entry's search words of a realistic size: a generic name, eight keywords,
+// a program and two actions.
+MetadataItemPtr metadataFor(int i, const QString &displayName, const QString &bundle,
+                            const QString &path)
+{
+    static const char *const generic[] = {"Web Browser", "Text Editor",  "Image Viewer",
+                                          "Terminal",    "File Manager", "Music Player",
+                                          "Calculator",  "Mail Client"};
+    MetadataItem item;
+    item.kind = MetadataItem::Kind::DesktopEntry;
+    item.path = path;
+    item.displayName = displayName;
+    item.unlocalizedName = displayName;
+    item.bundleID = bundle + QStringLiteral(".desktop");
+    item.genericName = QString::fromLatin1(generic[i % 8]);
+    for (int k = 0; k < 8; ++k)
+        item.keywords.append(QStringLiteral("keyword%1x%2").arg(k).arg(i % 97));
+    item.program = QStringLiteral("bench-program-%1").arg(i);
+    item.actions = {{QStringLiteral("new-window"), QStringLiteral("New Window")},
+                    {QStringLiteral("preferences"), QStringLiteral("Preferences")}};
+    return std::make_shared<const MetadataItem>(std::move(item));
 }
 
 void awaitFuture(const QFuture<void> &future)
@@ -115,7 +151,8 @@ void modelFigures(const QString &folder)
         const QString bundle = QStringLiteral("org.bench.app%1").arg(i);
         store->mainContext().insertAppRecord(
             {name(i), bundle, path, categories[size_t(i % kCategories)], {}});
-        items.append(MDSearchItem{name(i), bundle, path, std::nullopt, nullptr});
+        items.append(MDSearchItem{name(i), bundle, path, std::nullopt,
+                                  metadataFor(i, name(i), bundle, path)});
     }
     (void)store->mainContext().save();
     model.setTotalWidth(1000);
@@ -127,10 +164,36 @@ void modelFigures(const QString &folder)
                             QStringLiteral("sound"),   QStringLiteral("sound m"),
                             QStringLiteral("note"),    QStringLiteral("x"),
                             QStringLiteral("chess 1"), QStringLiteral("")};
+    // Substring search alone (the setting off), then every tier.
+    (void)defaults.setData(QString::fromLatin1(kMatchKeywordsKey), QByteArrayLiteral("false"));
     const double keystroke =
         measure(400, [&](int i) { model.setSearchText(texts.at(i % texts.size())); });
     QCoreApplication::processEvents();
+    (void)defaults.setData(QString::fromLatin1(kMatchKeywordsKey), QByteArrayLiteral("true"));
+    const QStringList tierTexts{
+        QStringLiteral("s"),         QStringLiteral("so"),         QStringLiteral("sou"),
+        QStringLiteral("sound m"),   QStringLiteral("web"),        QStringLiteral("web brow"),
+        QStringLiteral("text edit"), QStringLiteral("keyword3"),   QStringLiteral("calculater"),
+        QStringLiteral("qqqq zzzz"), QStringLiteral("bench-prog"), QStringLiteral("chess 1"),
+        QStringLiteral("imgae"),     QStringLiteral("termnial"),   QStringLiteral("")};
+    const std::vector<double> allTiers =
+        times(1500, [&](int i) { model.setSearchText(tierTexts.at(i % tierTexts.size())); });
+    QCoreApplication::processEvents();
     model.setSearchText(QString());
+
+    // The folded words held for search, beside what discovery already holds.
+    qsizetype wordBytes = 0;
+    qsizetype itemBytes = 0;
+    for (const MDSearchItem &item : std::as_const(items)) {
+        wordBytes += SearchFields(item.displayName, item.item.get()).byteSize();
+        itemBytes += (item.item->unlocalizedName.size() + item.item->genericName.size() +
+                      item.item->program.size()) *
+                         2 +
+                     item.item->keywords.join(QString()).size() * 2 +
+                     item.item->keywords.size() * 32;
+        for (const DesktopAction &action : item.item->actions)
+            itemBytes += (action.id.size() + action.name.size()) * 2 + 64;
+    }
 
     const double width = measure(200, [&](int i) { model.setTotalWidth(i % 2 ? 1000 : 1300); });
     QCoreApplication::processEvents();
@@ -150,8 +213,17 @@ void modelFigures(const QString &folder)
 
     std::printf("launcher model: %d applications in %d categories, %d grid rows at 1000 pt\n",
                 kApps, kCategories, int(model.rowCount()));
-    std::printf("  keystroke (searchText -> results -> grid), median: %.3f ms   (budget 2 ms)\n",
+    std::printf("  keystroke, substring search alone, median:        %.3f ms   (budget 2 ms)\n",
                 keystroke);
+    std::printf("  keystroke, all tiers, median:                     %.3f ms   (budget 2 ms)\n",
+                median(allTiers));
+    std::printf("  keystroke, all tiers, p99:                        %.3f ms   (budget 5 ms)\n",
+                percentile99(allTiers));
+    std::printf("    ratio all tiers / substring alone (medians):    %.2f\n",
+                median(allTiers) / keystroke);
+    std::printf("  folded search words: %.2f MB; the extra discovered fields: %.2f MB"
+                " (budget 10 MB)\n",
+                double(wordBytes) / 1e6, double(itemBytes) / 1e6);
     std::printf("  width change (grid rebuild), median:               %.3f ms   (budget 1 ms)\n",
                 width);
     std::printf("  synchronisation pass over %lld known items, median: %.3f ms (budget 30 ms)\n",

@@ -215,12 +215,18 @@ void HeadlessCommandsTest::search_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("results");
     QTest::addColumn<QJsonValue>("calculator"); // QJsonValue(): null
+    QTest::addColumn<QList<int>>("tiers");
 
     QTest::newRow("prefix before inner match")
-        << "che" << QStringList{"Checkers", "Chess"} << QJsonValue();
-    QTest::newRow("category of the result") << "edit" << QStringList{"Editor"} << QJsonValue();
-    QTest::newRow("arithmetic") << "2+3" << QStringList{} << QJsonValue(QStringLiteral("5"));
-    QTest::newRow("plain number has no card") << "5" << QStringList{} << QJsonValue();
+        << "che" << QStringList{"Checkers", "Chess"} << QJsonValue() << QList<int>{1, 1};
+    QTest::newRow("category of the result")
+        << "edit" << QStringList{"Editor"} << QJsonValue() << QList<int>{1};
+    QTest::newRow("desktop-file ID words, second tier")
+        << "org test ed" << QStringList{"Editor"} << QJsonValue() << QList<int>{2};
+    QTest::newRow("arithmetic") << "2+3" << QStringList{} << QJsonValue(QStringLiteral("5"))
+                                << QList<int>{};
+    QTest::newRow("plain number has no card")
+        << "5" << QStringList{} << QJsonValue() << QList<int>{};
 }
 
 void HeadlessCommandsTest::search()
@@ -232,9 +238,13 @@ void HeadlessCommandsTest::search()
     QCOMPARE(run.status, 0);
     const QJsonObject answer = QJsonDocument::fromJson(run.out).object();
     QStringList names;
-    for (const QJsonValue &value : answer.value(QStringLiteral("results")).toArray())
+    QList<int> tiers;
+    for (const QJsonValue &value : answer.value(QStringLiteral("results")).toArray()) {
         names.append(value.toObject().value(QStringLiteral("displayName")).toString());
+        tiers.append(value.toObject().value(QStringLiteral("tier")).toInt());
+    }
     QCOMPARE(names, results);
+    QTEST(tiers, "tiers");
     QCOMPARE(answer.value(QStringLiteral("calculator")), calculator); // null: no card
     QVERIFY(answer.contains(QStringLiteral("dictionary")));
     if (text == QLatin1String("edit"))

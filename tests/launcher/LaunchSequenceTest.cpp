@@ -19,6 +19,11 @@ public:
             return OperationResult::failure(QStringLiteral("Cannot open ") + path);
         return OperationResult::success();
     }
+    OperationResult openAction(const QString &path, const QString &actionID) override
+    {
+        opened.append(path + QLatin1Char('#') + actionID);
+        return OperationResult::success();
+    }
     QStringList opened;
 };
 
@@ -91,6 +96,7 @@ private slots:
     void commandNumber_data();
     void commandNumber();
     void failedOpeningStillCountsAndDismisses();
+    void desktopActionCountsAsAVisitOfItsApplication();
 };
 
 void LaunchSequenceTest::returnOpensTheHighlightedApplication()
@@ -190,6 +196,19 @@ void LaunchSequenceTest::failedOpeningStillCountsAndDismisses()
     QVERIFY(l.signals_.isEmpty());
     QCOMPARE(l.f.output, QStringList{QStringLiteral("Cannot open ") + pathOf("Broken")});
     QCOMPARE(l.visitsOf(QStringLiteral("Broken")), 1);
+}
+
+void LaunchSequenceTest::desktopActionCountsAsAVisitOfItsApplication()
+{
+    Launcher l;
+    QSignalSpy dismissed(l.f.model.get(), &LauncherViewObject::dismissWindow);
+    QVERIFY(!l.f.model->launchAction(QStringLiteral("/apps/Nothing.desktop"), "new-window"));
+    QVERIFY(l.f.model->launchAction(pathOf("Maps"), QStringLiteral("new-private-window")));
+    QCOMPARE(dismissed.count(), 1);
+    l.waitForLaunch();
+    QCOMPARE(l.workspace.opened, QStringList{pathOf("Maps") + "#new-private-window"});
+    QCOMPARE(l.visitsOf(QStringLiteral("Maps")), 1);
+    QCOMPARE(l.signals_, QStringList{QStringLiteral("Launcher.launchApp:Action")});
 }
 
 QTEST_GUILESS_MAIN(LaunchSequenceTest)

@@ -104,6 +104,8 @@ private slots:
     void presetSearchSurvivesOneReset();
     void tileDescriptionsGiveThePlace_data();
     void tileDescriptionsGiveThePlace();
+    void returnCopiesTheCalculatorAnswer_data();
+    void returnCopiesTheCalculatorAnswer();
     void menuPostsItsNotifications();
 };
 
@@ -804,6 +806,40 @@ void LauncherScreenTest::presetSearchSurvivesOneReset()
     QCOMPARE(f.model->searchText(), QStringLiteral("gimp"));
     screen.keyWindowReset();
     QCOMPARE(f.model->searchText(), QString());
+}
+
+void LauncherScreenTest::returnCopiesTheCalculatorAnswer_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("copied");
+    QTest::addColumn<bool>("handled");
+    QTest::newRow("card, no application") << "2+3" << QStringList{"5"} << true;
+    QTest::newRow("highlighted application launches instead") << "2*3" << QStringList{} << true;
+    QTest::newRow("no card") << "zzqx" << QStringList{} << false;
+    QTest::newRow("plain number has no card") << "5" << QStringList{} << false;
+}
+
+void LauncherScreenTest::returnCopiesTheCalculatorAnswer()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, copied);
+    LauncherFixture f;
+    f.model->setLauncherContent(
+        {{f.category(QStringLiteral("Tools"), 1), {f.app(QStringLiteral("2*3 Tool"), nullptr)}}});
+    QStringList clipboard;
+    LauncherScreenHooks hooks;
+    hooks.copyToClipboard = [&clipboard](const QString &text) { clipboard.append(text); };
+    LauncherScreen screen(*f.model, hooks);
+    QSignalSpy confirmation(&screen, &LauncherScreen::calculatorCopiedChanged);
+    f.model->setSearchText(text);
+    QTEST(screen.submitSearch(), "handled");
+    QCOMPARE(clipboard, copied);
+    QCOMPARE(screen.calculatorCopied(), !copied.isEmpty());
+    if (!copied.isEmpty()) // the confirmation goes away by itself
+        QTRY_COMPARE(screen.calculatorCopied(), false);
+    QCOMPARE(confirmation.count(), copied.isEmpty() ? 0 : 2);
+    // Ctrl+C with the card shown copies the same answer.
+    QCOMPARE(screen.copyCalculatorResult(), !copied.isEmpty() || text == QLatin1String("2*3"));
 }
 
 void LauncherScreenTest::menuPostsItsNotifications()

@@ -5,6 +5,7 @@
 
 #include "velmora/discovery/DesktopEntryReader.h"
 #include "velmora/launcher/LauncherGridModel.h"
+#include "velmora/launcher/LauncherScreen.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -102,6 +103,7 @@ private slots:
     void typoTierOnlyWhenFewResults();
     void namesFollowTheLanguage();
     void hostileEntryIsBounded();
+    void desktopActionsInTheTileMenu();
 };
 
 void SearchTiersTest::initTestCase()
@@ -298,6 +300,24 @@ void SearchTiersTest::hostileEntryIsBounded()
     // Keywords past the bound are not read at all.
     f.model->setSearchText(QStringLiteral("word4999"));
     QCOMPARE(f.model->searchResults().size(), 0);
+}
+
+void SearchTiersTest::desktopActionsInTheTileMenu()
+{
+    LauncherFixture f;
+    SearchLibrary library(f);
+    LauncherScreen screen(*f.model);
+    const auto actionNames = [&](const QString &desktopID) {
+        QStringList names;
+        const QVariantMap menu = screen.appMenu(library.record(desktopID)->path());
+        for (const QVariant &action : menu.value(QStringLiteral("actions")).toList())
+            names.append(action.toMap().value(QStringLiteral("id")).toString() + "=" +
+                         action.toMap().value(QStringLiteral("name")).toString());
+        return names;
+    };
+    QCOMPARE(actionNames(QStringLiteral("firefox-esr.desktop")),
+             (QStringList{"new-window=New Window", "new-private-window=New Private Window"}));
+    QCOMPARE(actionNames(QStringLiteral("gucharmap.desktop")), QStringList{});
 }
 
 QTEST_GUILESS_MAIN(SearchTiersTest)

@@ -78,6 +78,26 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 10000);
     }
 
+    void openActionStartsTheNamedAction()
+    {
+        const QString marker = file(QStringLiteral("action-launched"));
+        const QString entry = file(QStringLiteral("actions.desktop"));
+        writeText(entry, desktopEntry("true") +
+                             "Actions=other;mark;\n"
+                             "[Desktop Action other]\nName=Other\nExec=false\n"
+                             "[Desktop Action mark]\nName=Mark\nExec=touch " +
+                             marker.toUtf8() + "\n");
+        const OperationResult result = m_workspace.openAction(entry, QStringLiteral("mark"));
+        QVERIFY2(result, qPrintable(result.error()));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 10000);
+
+        // GIO says nothing about an action it does not know: we refuse it ourselves.
+        const OperationResult unknown = m_workspace.openAction(entry, QStringLiteral("missing"));
+        QVERIFY(!unknown);
+        QVERIFY(unknown.error().contains(QStringLiteral("missing")));
+        QVERIFY(!m_workspace.openAction(file(QStringLiteral("Some.app")), QStringLiteral("mark")));
+    }
+
     void openReportsThePlatformsError_data()
     {
         QTest::addColumn<QByteArray>("content");

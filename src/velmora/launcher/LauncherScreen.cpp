@@ -580,6 +580,36 @@ void LauncherScreen::copyText(const QString &text)
         m_hooks.copyToClipboard(text);
 }
 
+bool LauncherScreen::submitSearch()
+{
+    if (!m_viewObject)
+        return false;
+    return m_viewObject->launchHighlighted() || copyCalculatorResult();
+}
+
+bool LauncherScreen::copyCalculatorResult()
+{
+    const QString result = m_viewObject ? m_viewObject->calculatorResult() : QString();
+    if (result.isEmpty())
+        return false;
+    copyText(result);
+    if (!m_copiedTimer) {
+        m_copiedTimer = new QTimer(this);
+        m_copiedTimer->setSingleShot(true);
+        m_copiedTimer->setInterval(kCopiedConfirmationMilliseconds);
+        connect(m_copiedTimer, &QTimer::timeout, this, [this] {
+            m_calculatorCopied = false;
+            emit calculatorCopiedChanged();
+        });
+    }
+    m_copiedTimer->start();
+    if (!m_calculatorCopied) {
+        m_calculatorCopied = true;
+        emit calculatorCopiedChanged();
+    }
+    return true;
+}
+
 // --- category list and drop list ---
 
 void LauncherScreen::chooseCategory(const QString &categoryUUID)
@@ -684,7 +714,12 @@ QVariantMap LauncherScreen::appMenu(const QString &path) const
     const auto reserved = current ? current->reservedType() : std::nullopt;
     const bool pinned = reserved == ReservedType::pinned;
     const bool hidden = reserved == ReservedType::hidden;
+    QVariantList actions;
+    for (const DesktopAction &action : m_viewObject->desktopActions(path))
+        actions.append(
+            QVariantMap{{QStringLiteral("id"), action.id}, {QStringLiteral("name"), action.name}});
     return {
+        {QStringLiteral("actions"), actions},
         {QStringLiteral("categories"), categories},
         {QStringLiteral("canRemove"), current && !reserved},
         {QStringLiteral("pinLabel"), pinned ? tr("Unpin") : tr("Pin")},

@@ -60,6 +60,8 @@ class LauncherScreen final : public QObject {
     // False when the desktop asks for no animations: the screen's changes are then instant.
     Q_PROPERTY(bool animationsEnabled READ animationsEnabled WRITE setAnimationsEnabled NOTIFY
                    animationsEnabledChanged)
+    // The calculator answer was just copied: the card says so for a moment.
+    Q_PROPERTY(bool calculatorCopied READ calculatorCopied NOTIFY calculatorCopiedChanged)
     Q_PROPERTY(bool hasScrollView READ hasScrollView NOTIFY scrollViewChanged)
     // The rows the grid builds: those near the viewport (LauncherGridModel's roles).
     Q_PROPERTY(QAbstractItemModel *visibleRows READ visibleRows CONSTANT)
@@ -161,6 +163,13 @@ public:
     // Shows the settings window on its folders tab.
     Q_INVOKABLE void openFolderSettings();
     Q_INVOKABLE void copyText(const QString &text);
+    // Return in the search field: launches the highlighted application, or, with none,
+    // copies the calculator answer. False when it did neither.
+    Q_INVOKABLE bool submitSearch();
+    // Copies the calculator answer shown for the search text; false when there is none.
+    Q_INVOKABLE bool copyCalculatorResult();
+    [[nodiscard]] bool calculatorCopied() const { return m_calculatorCopied; }
+    static constexpr int kCopiedConfirmationMilliseconds = 1500;
 
     // --- category list and drop list ---
     Q_INVOKABLE void chooseCategory(const QString &categoryUUID); // "" for All
@@ -221,6 +230,7 @@ signals:
     void categoryListScrollRequested(int index);
     // A record changed through the screen (menu actions, moves, editor).
     void recordsChanged();
+    void calculatorCopiedChanged();
 
 private:
     void reset(bool animated);
@@ -240,6 +250,8 @@ private:
     QPointer<LauncherViewObject> m_viewObject;
     Hooks m_hooks;
     bool m_showCommandKeyTips = false;
+    bool m_calculatorCopied = false;
+    QTimer *m_copiedTimer = nullptr;
     bool m_categoryListPresented = false;
     bool m_animationsEnabled = true;
     std::optional<ScrollViewProxy> m_savedProxy;

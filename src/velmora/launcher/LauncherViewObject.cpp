@@ -599,6 +599,14 @@ void LauncherViewObject::updateShownNamesAndSearchFields()
     m_searchIndexValid = false;
 }
 
+QList<DesktopAction> LauncherViewObject::desktopActions(const QString &path) const
+{
+    const auto found = m_searchFields.constFind(path);
+    if (found == m_searchFields.constEnd() || !found->item)
+        return {};
+    return found->item->actions;
+}
+
 void LauncherViewObject::buildSearchIndex()
 {
     m_searchIndex.clear();

@@ -257,7 +257,10 @@ public:
     // Records a visit, then opens `record` through the workspace and sends the analytics
     // signal "Launcher.launchApp" with "by" = `trigger`; calls `dismissWindow` at once,
     // before any of that has happened.
-    void launch(AppRecord *record, const QString &trigger, const DismissWindow &dismissWindow);
+    // With `actionID`, one of its desktop actions is started instead, still counted as a
+    // visit of the application.
+    void launch(AppRecord *record, const QString &trigger, const DismissWindow &dismissWindow,
+                const QString &actionID = {});
     // Return in the search field ("Enter"): the highlighted application, if any.
     bool launchHighlighted(const DismissWindow &dismissWindow);
     // A double click on the tile at (row, column) ("DoubleClick").
@@ -270,6 +273,10 @@ public:
     Q_INVOKABLE bool launchHighlighted();
     Q_INVOKABLE bool launchTile(int row, int column);
     Q_INVOKABLE bool launchCommandNumber(const QString &key, bool numbersShown);
+    // A desktop action from the tile's menu ("Action"); false for an unknown path.
+    Q_INVOKABLE bool launchAction(const QString &path, const QString &actionID);
+    // The desktop actions of the discovered application at `path`, in their order.
+    [[nodiscard]] QList<DesktopAction> desktopActions(const QString &path) const;
     // Where the analytics signal goes; unset, nothing is sent.
     void setAnalyticsSignal(AnalyticsSignal signal) { m_analytics = std::move(signal); }
 

@@ -6,6 +6,7 @@
 #include "velmora/launcher/LauncherGridModel.h"
 #include "velmora/library/AppRecord.h"
 #include "velmora/library/Category.h"
+#include "velmora/library/DataModel.h"
 #include "velmora/ranking/AccessRank.h"
 
 #include <algorithm>
@@ -298,25 +299,27 @@ QVariantMap LauncherViewObject::elementAt(int row, int column) const
 // ---- launching ----
 
 void LauncherViewObject::launch(AppRecord *record, const QString &trigger,
-                                const DismissWindow &dismissWindow)
+                                const DismissWindow &dismissWindow, const QString &actionID)
 {
     if (record) {
         QMetaObject::invokeMethod(
             this,
-            [this, record, trigger] {
+            [this, record, trigger, actionID] {
                 const QString path = record->path();
                 // The visit counts even when the opening fails.
-                whenFinished(m_accessRank->recordVisit(path), [this, record, path, trigger] {
-                    const OperationResult opened = record->open();
-                    if (opened) {
-                        if (m_analytics)
-                            m_analytics(QStringLiteral("Launcher.launchApp"),
-                                        {{QStringLiteral("by"), trigger}});
-                    } else {
-                        say(opened.error());
-                    }
-                    emit launchFinished(path, opened.ok());
-                });
+                whenFinished(
+                    m_accessRank->recordVisit(path), [this, record, path, trigger, actionID] {
+                        const OperationResult opened =
+                            actionID.isEmpty() ? record->open() : record->openAction(actionID);
+                        if (opened) {
+                            if (m_analytics)
+                                m_analytics(QStringLiteral("Launcher.launchApp"),
+                                            {{QStringLiteral("by"), trigger}});
+                        } else {
+                            say(opened.error());
+                        }
+                        emit launchFinished(path, opened.ok());
+                    });
             },
             Qt::QueuedConnection);
     }
@@ -378,6 +381,16 @@ bool LauncherViewObject::launchTile(int row, int column)
 bool LauncherViewObject::launchCommandNumber(const QString &key, bool numbersShown)
 {
     return launchCommandNumber(key, numbersShown, [this] { emit dismissWindow(); });
+}
+
+bool LauncherViewObject::launchAction(const QString &path, const QString &actionID)
+{
+    AppRecord *record = m_store->appRecord(path);
+    if (!record || actionID.isEmpty())
+        return false;
+    launch(
+        record, QStringLiteral("Action"), [this] { emit dismissWindow(); }, actionID);
+    return true;
 }
 
 } // namespace velmora

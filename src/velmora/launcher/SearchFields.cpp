@@ -6,12 +6,21 @@ namespace velmora {
 
 namespace {
 
-// `word` starts a word of the space-separated `words`.
+// `word` starts a word of the space-separated `words`. Walks the word starts rather than
+// searching the whole text: fields are short and a one-letter query occurs everywhere.
 bool startsAWord(QStringView words, QStringView word)
 {
-    for (qsizetype at = words.indexOf(word); at >= 0; at = words.indexOf(word, at + 1)) {
-        if (at == 0 || words.at(at - 1) == QLatin1Char(' '))
+    if (word.isEmpty())
+        return false;
+    const QChar first = word.front();
+    const qsizetype last = words.size() - word.size();
+    const QChar *text = words.data();
+    for (qsizetype at = 0; at <= last;) {
+        if (text[at] == first && words.sliced(at, word.size()) == word)
             return true;
+        while (at < last && text[at] != QLatin1Char(' '))
+            ++at;
+        at += 1;
     }
     return false;
 }
@@ -34,6 +43,11 @@ bool nearlyStartsAWord(QStringView words, QStringView word)
         begin = end + 1;
     }
     return false;
+}
+
+quint64 startBit(QChar first)
+{
+    return quint64(1) << (first.unicode() % 64);
 }
 
 QString desktopIDWithoutSuffix(const MetadataItem &item)
@@ -113,12 +127,26 @@ SearchFields::SearchFields(const QString &shownName, const MetadataItem *item)
     if (item && !item->unlocalizedName.isEmpty() && item->unlocalizedName != shownName)
         names += QLatin1Char(' ') + item->unlocalizedName.left(kMaxFieldLength);
     m_fields[Name] = foldForSearch(names, 2 * kMaxFieldLength + 1);
-    if (!item)
+    if (!item) {
+        computeWordStarts();
         return;
+    }
     m_fields[GenericName] = foldForSearch(item->genericName, kMaxFieldLength);
     m_fields[Keywords] = foldForSearch(item->keywords.join(QLatin1Char(' ')), kMaxKeywordsLength);
     m_fields[Program] = foldForSearch(item->program, kMaxFieldLength);
     m_fields[DesktopID] = foldForSearch(desktopIDWithoutSuffix(*item), kMaxFieldLength);
+    computeWordStarts();
+}
+
+void SearchFields::computeWordStarts()
+{
+    for (int f = Name; f < FieldCount; ++f) {
+        const QString &words = m_fields[f];
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            if (i == 0 || words.at(i - 1) == QLatin1Char(' '))
+                m_wordStarts[f] |= startBit(words.at(i));
+        }
+    }
 }
 
 std::optional<SearchFields::Field>
@@ -126,7 +154,12 @@ SearchFields::bestPrefixMatch(const QStringList &queryWords) const
 {
     if (queryWords.isEmpty())
         return std::nullopt;
+    quint64 needed = 0;
+    for (const QString &word : queryWords)
+        needed |= word.isEmpty() ? 0 : startBit(word.front());
     for (int f = Name; f < FieldCount; ++f) {
+        if ((m_wordStarts[f] & needed) != needed)
+            continue;
         const QString &words = m_fields[f];
         const bool all = std::all_of(queryWords.begin(), queryWords.end(),
                                      [&words](const QString &w) { return startsAWord(words, w); });

@@ -43,7 +43,13 @@ public:
     [[nodiscard]] qsizetype byteSize() const;
 
 private:
+    void computeWordStarts();
+
     QString m_fields[FieldCount];
+    // Per field, one bit per first letter of its words (folded into 64 bits): a query
+    // word whose first letter has no bit cannot start a word there, which spares most
+    // comparisons of a keystroke.
+    quint64 m_wordStarts[FieldCount] = {};
 };
 
 // Case and diacritics folded ("Café-Bar" → "cafe bar"): words split at anything that is

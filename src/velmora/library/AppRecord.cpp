@@ -126,6 +126,14 @@ OperationResult AppRecord::open() const
     return workspace->open(m_path);
 }
 
+OperationResult AppRecord::openAction(const QString &actionID) const
+{
+    AppWorkspace *workspace = AppWorkspace::current();
+    if (!workspace)
+        return OperationResult::failure(QStringLiteral("No workspace to open %1").arg(m_path));
+    return workspace->openAction(m_path, actionID);
+}
+
 bool operator==(const AppRecord &a, const AppRecord &b)
 {
     return a.bundleID() == b.bundleID() && a.path() == b.path();

@@ -56,6 +56,8 @@ public:
     [[nodiscard]] QImage loadIcon() const;
     // Starts the application through AppWorkspace::current().
     OperationResult open() const;
+    // Starts one of its desktop actions through AppWorkspace::current().
+    OperationResult openAction(const QString &actionID) const;
 
     [[nodiscard]] bool isDeleted() const { return m_deleted; }
     [[nodiscard]] ModelContext *context() const { return m_context; }

@@ -18,6 +18,9 @@ public:
     [[nodiscard]] virtual QImage loadIcon(const QString &path, int size) = 0;
     // Starts the application at `path`; the failure carries the platform's message.
     virtual OperationResult open(const QString &path) = 0;
+    // Starts the desktop action `actionID` (an [Desktop Action ID] group) of the
+    // application at `path`. This one fails: only desktop entries have actions.
+    virtual OperationResult openAction(const QString &path, const QString &actionID);
 
     // The workspace AppRecord::open() and the icon worker use; not owned. Set it once at
     // start-up, before any icon is asked for: the icon worker reads it from its own thread.

@@ -215,6 +215,31 @@ OperationResult openDesktopEntry(const QString &path)
     return OperationResult::failure(message);
 }
 
+OperationResult openDesktopAction(const QString &path, const QString &actionID)
+{
+    GDesktopAppInfo *info =
+        g_desktop_app_info_new_from_filename(QFile::encodeName(path).constData());
+    if (!info)
+        return OperationResult::failure(
+            QStringLiteral(
+                "%1 cannot be started: it is no valid desktop entry, or its program is missing.")
+                .arg(path));
+    // GIO's launch_action reports nothing, so an action it does not list is refused here.
+    const QByteArray id = actionID.toUtf8();
+    bool listed = false;
+    for (const gchar *const *a = g_desktop_app_info_list_actions(info); a && *a; ++a)
+        listed = listed || id == *a;
+    if (listed) {
+        GAppLaunchContext *context = g_app_launch_context_new();
+        g_desktop_app_info_launch_action(info, id.constData(), context);
+        g_object_unref(context);
+    }
+    g_object_unref(info);
+    if (!listed)
+        return OperationResult::failure(QStringLiteral("%1 has no action %2.").arg(path, actionID));
+    return OperationResult::success();
+}
+
 } // namespace
 
 std::optional<QString> Workspace::resolveAlias(const QString &path, QString *error)
@@ -314,6 +339,13 @@ QImage Workspace::loadIcon(const QString &path, int size)
     if (image.isNull())
         image = imageFromFile(fallbackIconFile(size), size);
     return image;
+}
+
+OperationResult Workspace::openAction(const QString &path, const QString &actionID)
+{
+    if (!path.endsWith(QLatin1String(".desktop")))
+        return AppWorkspace::openAction(path, actionID);
+    return openDesktopAction(path, actionID);
 }
 
 OperationResult Workspace::open(const QString &path)

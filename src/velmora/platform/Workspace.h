@@ -17,6 +17,8 @@ class Workspace : public AppWorkspace {
 public:
     [[nodiscard]] QImage loadIcon(const QString &path, int size) override;
     OperationResult open(const QString &path) override;
+    // Through GIO's desktop action API, with the same launch context as open().
+    OperationResult openAction(const QString &path, const QString &actionID) override;
 
     // The target of a symbolic link (all links followed), the path itself otherwise;
     // none with a reason when the link leads nowhere.

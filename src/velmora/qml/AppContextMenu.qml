@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 
-// The eight entries of a tile's menu; what they show comes from LauncherScreen.appMenu().
+// The desktop actions and the eight entries of a tile's menu; what they show comes from LauncherScreen.appMenu().
 PopoverMenu {
     id: menu
 
@@ -9,6 +9,19 @@ PopoverMenu {
     required property string path
     property var info: ({})
 
+    // The entry's desktop actions ("New Window", ...), launched as a visit of the app.
+    Repeater {
+        model: menu.info.actions || []
+        SymbolMenuItem {
+            required property var modelData
+            text: modelData.name
+            onTriggered: menu.screen.viewObject.launchAction(menu.path, modelData.id)
+        }
+    }
+    MenuSeparator {
+        visible: (menu.info.actions || []).length > 0
+        height: visible ? implicitHeight : 0
+    }
     SymbolMenuItem {
         text: qsTr("Show in File Manager")
         symbol: "folder.fill"

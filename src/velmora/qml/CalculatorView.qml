@@ -6,6 +6,7 @@ Column {
     required property var theme
     required property string input
     required property string result
+    required property bool copied
 
     visible: result !== ""
     spacing: 8
@@ -16,14 +17,32 @@ Column {
         topPadding: 8
         bottomPadding: 8
         leftPadding: 2
-        Text { text: qsTr("Calculator"); font.pixelSize: 12; font.bold: true; color: card.theme.text }
+        Row {
+            spacing: 8
+            Text { text: qsTr("Calculator"); font.pixelSize: 12; font.bold: true; color: card.theme.text }
+            Text {
+                objectName: "calculatorCopied"
+                visible: card.copied
+                text: qsTr("Copied")
+                font.pixelSize: 12
+                color: card.theme.secondary
+            }
+        }
         Row {
             spacing: 10
             Accessible.role: Accessible.StaticText
             Accessible.name: qsTr("%1 equals %2").arg(card.input).arg(card.result)
             Text { text: card.input; font.pixelSize: 28; color: card.theme.text }
             Text { text: "="; font.pixelSize: 28; color: card.theme.secondary }
-            Text { objectName: "calculatorResult"; text: card.result; font.pixelSize: 28; color: card.theme.text }
+            TextEdit {
+                objectName: "calculatorResult"
+                text: card.result
+                readOnly: true
+                selectByMouse: true
+                textFormat: TextEdit.PlainText
+                font.pixelSize: 28
+                color: card.theme.text
+            }
         }
     }
 }

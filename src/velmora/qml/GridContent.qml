@@ -129,6 +129,7 @@ Flickable {
             theme: flick.theme
             input: flick.vo.searchCardInput
             result: flick.vo.calculatorResult
+            copied: flick.screen.calculatorCopied
         }
         DictionaryView {
             objectName: "dictionaryCard"

@@ -125,7 +125,7 @@ FocusScope {
                     leftPadding: 0
                     text: view.vo.searchText
                     onTextEdited: view.vo.searchText = text
-                    onAccepted: view.vo.launchHighlighted()
+                    onAccepted: view.screen.submitSearch()
                     // The caret blinks for ten seconds after an edit or a show, then stays lit,
                     // as GNOME's does: an idle launcher then draws no frames at all.
                     cursorDelegate: Rectangle {
@@ -159,6 +159,12 @@ FocusScope {
                     // Read out after each keystroke: how many applications the search found.
                     Accessible.description: view.vo.isSearching
                                             ? qsTr("%n result(s)", "", view.vo.searchResultCount) : ""
+                    // Ctrl+C without a selection copies the calculator answer.
+                    Keys.onPressed: (event) => {
+                        if (event.matches(StandardKey.Copy) && searchField.selectedText === ""
+                                && view.screen.copyCalculatorResult())
+                            event.accepted = true
+                    }
                 }
                 ToolButton {
                     id: menuButton

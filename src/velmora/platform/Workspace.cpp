@@ -230,7 +230,11 @@ OperationResult openDesktopAction(const QString &path, const QString &actionID)
     for (const gchar *const *a = g_desktop_app_info_list_actions(info); a && *a; ++a)
         listed = listed || id == *a;
     if (listed) {
-        GAppLaunchContext *context = g_app_launch_context_new();
+        // The same launch context as the entry itself: a startup ID, and none of our own
+        // environment, reaches the action's program.
+        LaunchActivation *activation = LaunchActivation::current();
+        const StartupId startup = activation ? activation->take() : StartupId();
+        GAppLaunchContext *context = newLaunchContext(info, startup, activation);
         g_desktop_app_info_launch_action(info, id.constData(), context);
         g_object_unref(context);
     }

@@ -164,16 +164,17 @@ void AppDelegate::createLauncherWindow()
     connect(m_window.get(), &VelmoraWindow::userResized, this, &AppDelegate::storeWindowSize);
 }
 
-void AppDelegate::storeWindowSize()
+void AppDelegate::storeWindowSize(QSize size)
 {
     // One write per turn of the event loop, however many steps a resize takes.
+    m_sizeToStore = size;
     if (m_sizeStorePending)
         return;
     m_sizeStorePending = true;
     QTimer::singleShot(0, this, [this] {
         m_sizeStorePending = false;
-        m_settings.setWindowWidth(m_window->width());
-        m_settings.setWindowHeight(m_window->height());
+        m_settings.setWindowWidth(m_sizeToStore.width());
+        m_settings.setWindowHeight(m_sizeToStore.height());
     });
 }
 

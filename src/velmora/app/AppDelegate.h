@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -88,7 +89,7 @@ private:
     void listen(const char *name, std::function<void()> action);
     void presentLauncher();
     void applyFrameForSetting();
-    void storeWindowSize();
+    void storeWindowSize(QSize size);
     void setHotKeyStatus(const QString &status);
 
     PublicSettings &m_settings;
@@ -100,6 +101,7 @@ private:
     TrayIcon *m_statusBarItem = nullptr;
     std::unique_ptr<HotKey> m_hotKey;
     bool m_launcherKeyAtPress = false;
+    QSize m_sizeToStore;
     bool m_sizeStorePending = false;
     QString m_hotKeyStatus;
 };

@@ -18,7 +18,8 @@ packages=(
   wordnet-dev wordnet-base
   libx11-dev libxcb1-dev libxcb-keysyms1-dev
   qt6-base-private-dev qt6-wayland-dev qt6-wayland-dev-tools wayland-protocols libwayland-dev
-  sway grim wtype
+  sway grim wtype jq
+  gsettings-desktop-schemas gnome-settings-daemon-common dconf-gsettings-backend dconf-service
   xvfb xauth xdotool x11-utils imagemagick xcompmgr xdg-utils dbus-daemon
   fonts-material-design-icons-iconfont
   clang libclang-rt-14-dev

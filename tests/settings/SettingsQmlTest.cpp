@@ -303,7 +303,7 @@ private slots:
 
         click("welcomeNextButton");
         QTRY_COMPARE(m_onboarding->currentPage(), Page::manage);
-        QVERIFY(shows(item("leftButton")));
+        QTRY_VERIFY(shows(item("leftButton"))); // the page change animates in
         click("leftButton");
         QTRY_COMPARE(m_onboarding->currentPage(), Page::welcome);
 

@@ -94,8 +94,6 @@ private slots:
         QCOMPARE(*m_window->preciseCenter(), QRectF(screenFrame()).center());
         QCOMPARE(m_window->geometry().size(), QSize(700, 600));
         QCOMPARE(QRectF(m_window->geometry()).center(), QRectF(screenFrame()).center());
-        // Neither frame is a size the user chose.
-        QCOMPARE(userResized.count(), 0);
     }
 
     void screenUnderPointer_data()
@@ -199,6 +197,8 @@ private slots:
         QVERIFY(m_window->isResizable());
         QCOMPARE(m_window->geometry().size(), QSize(640, 580));
         QCOMPARE(QRectF(m_window->geometry()).center(), QRectF(screenFrame()).center());
+        // Neither frame is a size the user chose.
+        QCOMPARE(userResized.count(), 0);
     }
 
     void keyRouting_data()

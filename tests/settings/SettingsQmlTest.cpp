@@ -5,6 +5,7 @@
 #include "velmora/settings/AboutModel.h"
 #include "velmora/settings/FoldersSettingsModel.h"
 #include "velmora/settings/GeneralSettingsModel.h"
+#include "velmora/settings/HotKeyGuide.h"
 #include "velmora/settings/OnboardingController.h"
 #include "velmora/settings/SettingsTabController.h"
 
@@ -302,7 +303,7 @@ private slots:
 
         click("welcomeNextButton");
         QTRY_COMPARE(m_onboarding->currentPage(), Page::manage);
-        QVERIFY(shows(item("leftButton")));
+        QTRY_VERIFY(shows(item("leftButton"))); // the page change animates in
         click("leftButton");
         QTRY_COMPARE(m_onboarding->currentPage(), Page::welcome);
 
@@ -323,6 +324,59 @@ private slots:
         QTRY_VERIFY(!m_window->isVisible());
         QTRY_COMPARE(posted.count(), 1);
         QCOMPARE(posted.at(0).at(0).toString(), QStringLiteral("showMainWindow"));
+    }
+
+    // The last page promises the keys only when they work, and offers the desktop's fix.
+    void finalPageTellsWhetherTheKeyWorks_data()
+    {
+        QTest::addColumn<bool>("bound");
+        QTest::addColumn<QStringList>("windowMenu");
+        QTest::addColumn<bool>("keysShown");
+        QTest::addColumn<QString>("headline");
+        QTest::newRow("bound") << true << QStringList() << true << "Press Alt + Space";
+        QTest::newRow("GNOME's window menu owns it")
+            << true << QStringList{"<Alt>space"} << false << "GNOME's window menu";
+        QTest::newRow("refused") << false << QStringList() << false << "does not work here";
+    }
+    void finalPageTellsWhetherTheKeyWorks()
+    {
+        QFETCH(bool, bound);
+        QFETCH(QStringList, windowMenu);
+        QFETCH(bool, keysShown);
+        QFETCH(QString, headline);
+        QStringList gnomeCalls;
+        HotKeyGuide::Gnome gnome;
+        gnome.isInstalled = [] { return false; };
+        gnome.install = [&gnomeCalls](QKeyCombination, QString *) {
+            gnomeCalls << QStringLiteral("install");
+            return true;
+        };
+        HotKeyGuide guide(DesktopShortcuts(DesktopShortcuts::Desktop::gnome,
+                                           {QString(),
+                                            [windowMenu](const QString &, const QString &) {
+                                                return std::optional<QStringList>(windowMenu);
+                                            }}),
+                          gnome, {});
+        guide.setKeys(QKeyCombination(Qt::AltModifier, Qt::Key_Space));
+        if (bound)
+            guide.setBound();
+        else
+            guide.setFailed(QStringLiteral("no portal"));
+        openOnboarding();
+        m_onboarding->setHotKeyGuide(&guide);
+        m_onboarding->setCurrentPage(OnboardingController::OnboardingPage::startAtLogin);
+        QTRY_VERIFY(shows(item("hotKeyHeadline")));
+        QVERIFY2(item("hotKeyHeadline")->property("text").toString().contains(headline),
+                 qPrintable(item("hotKeyHeadline")->property("text").toString()));
+        QCOMPARE(shows(item("keyRow")), keysShown);
+        QCOMPARE(shows(item("gnomeShortcutButton")), !keysShown);
+        if (!keysShown) {
+            QVERIFY(gnomeCalls.isEmpty()); // nothing changes before the user asks
+            click("gnomeShortcutButton");
+            QCOMPARE(gnomeCalls, QStringList{"install"});
+        }
+        m_window.reset();
+        m_onboarding->setHotKeyGuide(nullptr);
     }
 
     void screensShowWithoutClipping_data()

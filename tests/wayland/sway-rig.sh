@@ -38,6 +38,7 @@ check() { # check NAME CONDITION-COMMAND...
 
 cleanup() {
   [ -n "${velmora_pid:-}" ] && kill "$velmora_pid" 2>/dev/null || true
+  [ -n "${keyboard_pid:-}" ] && kill "$keyboard_pid" 2>/dev/null || true
   [ -n "${sway_pid:-}" ] && kill "$sway_pid" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$work"
@@ -54,6 +55,12 @@ for _ in $(seq 50); do [ -S "$XDG_RUNTIME_DIR/wayland-1" ] && break; sleep 0.1; 
 export WAYLAND_DISPLAY=wayland-1
 SWAYSOCK=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock)
 export SWAYSOCK
+# The headless backend has no keyboard; each wtype brings one and takes it away again,
+# and Qt 6.4 loses its Wayland connection when the seat's last keyboard goes. A keyboard
+# that stays, as on a real desk: wtype waiting (it is killed long before it types).
+wtype -s 3600000 -k Shift_L &
+keyboard_pid=$!
+sleep 0.3
 
 # The fixture application writes the environment it was started with.
 cat > "$XDG_DATA_HOME/applications/rigprobe.desktop" <<ENTRY
@@ -107,7 +114,7 @@ check "floating again after the re-show" test "$(launcher | jq -r .type)" = floa
 
 # 3. Typing and a launch carrying an activation token.
 sleep 0.5
-wtype "Rig Probe"
+wtype "probe"
 sleep 0.5
 grim "$out/2-typed.png" || true
 wtype -k Return

@@ -164,17 +164,18 @@ void AppDelegate::createLauncherWindow()
     connect(m_window.get(), &VelmoraWindow::userResized, this, &AppDelegate::storeWindowSize);
 }
 
-void AppDelegate::storeWindowSize()
+void AppDelegate::storeWindowSize(QSize size)
 {
-    // Once the resize has ended (the size still for a moment), not at every step of it:
-    // each write is a file rewrite on the GUI thread.
+    // Only sizes the user chose, and once the resize has ended (the size still for a
+    // moment), not at every step of it: each write is a file rewrite on the GUI thread.
+    m_sizeToStore = size;
     if (!m_sizeStoreTimer) {
         m_sizeStoreTimer = new QTimer(this);
         m_sizeStoreTimer->setSingleShot(true);
         m_sizeStoreTimer->setInterval(kSizeStoreDelayMs);
         connect(m_sizeStoreTimer, &QTimer::timeout, this, [this] {
-            m_settings.setWindowWidth(m_window->width());
-            m_settings.setWindowHeight(m_window->height());
+            m_settings.setWindowWidth(m_sizeToStore.width());
+            m_settings.setWindowHeight(m_sizeToStore.height());
         });
     }
     m_sizeStoreTimer->start();

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QTimer>
 
@@ -89,7 +90,7 @@ private:
     void listen(const char *name, std::function<void()> action);
     void presentLauncher();
     void applyFrameForSetting();
-    void storeWindowSize();
+    void storeWindowSize(QSize size);
     void setHotKeyStatus(const QString &status);
 
     PublicSettings &m_settings;
@@ -103,6 +104,7 @@ private:
     bool m_launcherKeyAtPress = false;
     static constexpr int kSizeStoreDelayMs = 300;
     QTimer *m_sizeStoreTimer = nullptr;
+    QSize m_sizeToStore;
     QString m_hotKeyStatus;
 };
 

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QSurfaceFormat>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,9 @@
 namespace velmora {
 
 namespace {
+
+// How long a Wayland focus loss must last before the launcher hides.
+constexpr int kFocusBlipMs = 150;
 
 // QWindow's own "no maximum size".
 constexpr int kNoMaximum = (1 << 24) - 1;
@@ -119,10 +123,21 @@ VelmoraWindow::VelmoraWindow(QWindow *parent)
     connect(this, &QWindow::activeChanged, this, [this] {
         if (!isVisible())
             return;
-        if (isActive())
+        if (isActive()) {
             m_activatedSinceShown = true;
-        else if (m_activatedSinceShown && QGuiApplication::mouseButtons() == Qt::NoButton)
-            hide();
+        } else if (m_activatedSinceShown && QGuiApplication::mouseButtons() == Qt::NoButton) {
+            // Wayland compositors take the keyboard focus away for a moment when a
+            // keyboard joins the seat or its keymap changes (sway does for wtype): only a
+            // focus that stays away hides the launcher.
+            if (!placedByCompositor()) {
+                hide();
+                return;
+            }
+            QTimer::singleShot(kFocusBlipMs, this, [this] {
+                if (isVisible() && !isActive())
+                    hide();
+            });
+        }
     });
 }
 
@@ -219,6 +234,7 @@ void VelmoraWindow::applyFullScreenFrame()
     if (placedByCompositor()) {
         // The compositor's full screen covers panels and bars; a window sized like the
         // screen does not.
+        m_wantsFullScreen = true;
         setWindowStates(Qt::WindowFullScreen);
         return;
     }
@@ -232,13 +248,22 @@ void VelmoraWindow::applyFullScreenFrame()
 void VelmoraWindow::applyWindowedFrame()
 {
     setResizable(true);
-    if (placedByCompositor() && (windowStates() & Qt::WindowFullScreen))
+    const bool leavingFullScreen = m_wantsFullScreen && placedByCompositor();
+    m_wantsFullScreen = false;
+    if (leavingFullScreen && (windowStates() & Qt::WindowFullScreen))
         setWindowStates(Qt::WindowNoState);
     if (m_preciseCenter)
         setGeometry(frameAbout(*m_preciseCenter, QSize(kMinimumWidth, kMinimumHeight)));
     else
         resize(kMinimumWidth, kMinimumHeight);
     center();
+    // A tiling compositor decided on tiling when the full-screen window was mapped;
+    // mapping it anew lets it float, centred, like any other showing.
+    if (leavingFullScreen && isVisible()) {
+        hide();
+        show();
+        requestActivate();
+    }
 }
 
 bool VelmoraWindow::event(QEvent *event)
@@ -259,10 +284,11 @@ bool VelmoraWindow::event(QEvent *event)
         // Each showing maps a new surface on Wayland. Tiling compositors (sway, i3-like
         // ones) float a window whose size is fixed when it is mapped and centre it; the
         // size is freed again once it is on screen.
-        if (placedByCompositor() && !(windowStates() & Qt::WindowFullScreen)) {
+        if (placedByCompositor() && !m_wantsFullScreen) {
             m_floatOnMap = true;
             setMaximumSize(size());
         }
+        m_fullScreenAsked = false;
         break;
     case QEvent::Close:
         // The window lives for the whole process; closing only hides it.
@@ -281,6 +307,13 @@ void VelmoraWindow::exposeEvent(QExposeEvent *event)
     if (m_floatOnMap && isExposed()) {
         m_floatOnMap = false;
         setMaximumSize(QSize(kNoMaximum, kNoMaximum));
+    }
+    // A full-screen state set while no surface existed does not reach the compositor
+    // (its first configure resets it): ask again once mapped, once per showing.
+    if (m_wantsFullScreen && isExposed() && !m_fullScreenAsked &&
+        !(windowStates() & Qt::WindowFullScreen)) {
+        m_fullScreenAsked = true;
+        setWindowStates(Qt::WindowFullScreen);
     }
 }
 

@@ -94,6 +94,8 @@ private:
     std::function<QPoint()> m_pointer;
 
     bool m_floatOnMap = false;
+    bool m_wantsFullScreen = false;
+    bool m_fullScreenAsked = false;
     bool m_systemResizing = false;
     Qt::Edges m_resizeEdges;
     QPointF m_resizeStartPointer;

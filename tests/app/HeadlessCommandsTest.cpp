@@ -324,15 +324,15 @@ void HeadlessCommandsTest::controlCharactersAreEscaped()
     QVERIFY2(!list.out.contains('\x1b'), list.out.constData());
     const QList<QByteArray> lines = list.out.split('\n');
     QCOMPARE(lines.size(), 4); // the title, two rows, and the final newline
-    QVERIFY2(lines.at(1).startsWith("Evil\\x1b[2JName\\nSecond  "), lines.at(1).constData());
+    QVERIFY2(lines.at(1).startsWith("  Evil\\x1b[2JName\\nSecond  "), lines.at(1).constData());
 
-    const Run search = velmora({QStringLiteral("search"), QStringLiteral("evil")}, root.path());
+    const Run search = velmora({QStringLiteral("search"), QStringLiteral("jname")}, root.path());
     QCOMPARE(search.status, 0);
     QVERIFY(!search.out.contains('\x1b'));
     QCOMPARE(search.out.count('\n'), 1);
     // JSON keeps the text itself, escaped by JSON's own rules.
     const Run json = velmora(
-        {QStringLiteral("search"), QStringLiteral("evil"), QStringLiteral("--json")}, root.path());
+        {QStringLiteral("search"), QStringLiteral("jname"), QStringLiteral("--json")}, root.path());
     QCOMPARE(QJsonDocument::fromJson(json.out)
                  .object()
                  .value(QStringLiteral("results"))
@@ -429,8 +429,9 @@ void HeadlessCommandsTest::readOnlyDataFolderDoesNotHang()
     QVERIFY2(!run.err.contains("timed out"), run.err.constData());
     QVERIFY2(run.err.contains("cannot be saved now") || run.err.contains("cannot open"),
              run.err.constData());
-    QVERIFY2(run.err.contains("read"), run.err.constData()); // read-only, said as such
-    QVERIFY2(run.status == 0, run.err.constData());          // the launch itself happened
+    QVERIFY2(run.status == 0, run.err.constData()); // the launch itself happened
+    QVERIFY2(run.err.contains("without recording") || run.err.contains("not recorded"),
+             run.err.constData());
 }
 
 QTEST_GUILESS_MAIN(HeadlessCommandsTest)

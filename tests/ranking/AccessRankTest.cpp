@@ -157,6 +157,24 @@ private slots:
         QCOMPARE(delegate.order(), QStringList{QStringLiteral("/apps/Mail")});
     }
 
+    // Stored states can lag behind the model's reports; the model keeps what it has.
+    void handOverNeverTakesAnOlderState()
+    {
+        Fixture f;
+        f.rank.recordVisit(QStringLiteral("/apps/Mail"));
+        f.settle();
+        RankState stored;
+        stored.numberOfVisits = 5;
+        f.rank.handOver({{QStringLiteral("/apps/Mail"), RankState{}}, // not yet stored
+                         {QStringLiteral("/apps/Maps"), stored}});
+        f.settle();
+        const auto items = f.rank.items().result();
+        QCOMPARE(items.at(QStringLiteral("/apps/Mail")).numberOfVisits, 1);
+        QCOMPARE(items.at(QStringLiteral("/apps/Maps")).numberOfVisits, 5);
+        QCOMPARE(items.count(nil), std::size_t(0)); // no record has it: dropped, as before
+        QCOMPARE(items.size(), std::size_t(2));
+    }
+
     void visitWithoutIdentifierReportsNothing()
     {
         Fixture f;

@@ -182,7 +182,9 @@ private:
                 if (m_bundles.insert({child.stat.device, child.stat.inode}).second)
                     addBundle(resolved(path));
             } else if (child.name.endsWith(".desktop") && !child.stat.isDir) {
-                if (child.stat.isFile)
+                if (!isUtf8(child.name))
+                    skip(path, QStringLiteral("file name is not UTF-8"));
+                else if (child.stat.isFile)
                     addDesktopEntry(path, QString::fromUtf8(idPrefix + child.name), child.stat);
                 else
                     skip(path, QStringLiteral("not a regular file"));
@@ -200,6 +202,10 @@ private:
         else
             m_otherFolders.append(dirPath);
     }
+
+    // Paths are kept as text: a name that does not round-trip through UTF-8 could not be
+    // opened again by the path stored for it.
+    static bool isUtf8(const QByteArray &name) { return QString::fromUtf8(name).toUtf8() == name; }
 
     // A bundle that is itself a symbolic link is listed by the path it points to; the
     // folders above stay as the scope names them, as stored records know them.

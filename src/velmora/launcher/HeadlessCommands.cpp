@@ -5,6 +5,7 @@
 #include "velmora/launcher/Calculator.h"
 #include "velmora/launcher/SearchCards.h"
 #include "velmora/library/AppRecord.h"
+#include "velmora/library/AppWorkspace.h"
 #include "velmora/library/Category.h"
 #include "velmora/library/DataModel.h"
 #include "velmora/library/ModelContext.h"
@@ -80,6 +81,7 @@ public:
         if (!m_store) {
             DataModel::handleOpenFailure(path, error);
             err << "velmora: cannot open the library store: " << error.message << Qt::endl;
+            m_storeBusy = error.kind == DataModel::OpenError::Kind::Transient;
             return false;
         }
         AppDiscoverService &discovery = AppDiscoverService::shared();
@@ -144,6 +146,8 @@ public:
             << " (it is left as it was; the save is retried)" << Qt::endl;
     }
 
+    // The store could not be opened for a passing reason (locked, read-only, full).
+    [[nodiscard]] bool storeBusy() const { return m_storeBusy; }
     [[nodiscard]] LauncherViewObject &model() const { return *m_model; }
     [[nodiscard]] DataModel &store() const { return *m_store; }
 
@@ -151,6 +155,7 @@ private:
     std::unique_ptr<DataModel> m_store;
     std::unique_ptr<LauncherViewObject> m_model;
     bool m_gathered = false;
+    bool m_storeBusy = false;
     mutable QString m_reportedSaveError;
 };
 
@@ -317,8 +322,21 @@ int runSearchCommand(const QString &text, bool json, QTextStream &out, QTextStre
 int runLaunchCommand(const QString &path, QTextStream &out, QTextStream &err)
 {
     HeadlessLauncher launcher;
-    if (!launcher.start(err))
-        return 1;
+    if (!launcher.start(err)) {
+        if (!launcher.storeBusy())
+            return 1;
+        // The library cannot record the visit now; that is no reason not to launch.
+        AppWorkspace *workspace = AppWorkspace::current();
+        const OperationResult opened =
+            workspace ? workspace->open(path)
+                      : OperationResult::failure(QStringLiteral("no workspace"));
+        if (!opened) {
+            err << "velmora: cannot open " << path << ": " << opened.error() << Qt::endl;
+            return 1;
+        }
+        err << "velmora: launched " << path << " without recording the visit" << Qt::endl;
+        return 0;
+    }
     AppRecord *record = launcher.store().appRecord(path);
     if (!record) {
         err << "velmora: no application at " << path << Qt::endl;

@@ -88,7 +88,7 @@ ScreenProbe::ScreenProbe()
     shmctl(m_shmId, IPC_RMID, nullptr);
     m_segment = xcb_generate_id(m_connection);
     xcb_generic_error_t *error = xcb_request_check(
-        m_connection, xcb_shm_attach_checked(m_connection, m_segment, uint32_t(m_shmId), 1));
+        m_connection, xcb_shm_attach_checked(m_connection, m_segment, uint32_t(m_shmId), 0));
     if (error) {
         std::free(error);
         m_error = "the X server refused the shared-memory segment (MIT-SHM)";

@@ -573,5 +573,6 @@ int main(int argc, char **argv)
                   QStringLiteral("cold start -> complete paint (ms)"),
                   QStringLiteral("RSS after showing once (MiB)"),
                   QStringLiteral("private dirty after showing once (MiB)")});
+    printStalls(work.path() + QStringLiteral("/home-velmora/stalls.txt"), windows);
     return 0;
 }

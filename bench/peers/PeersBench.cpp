@@ -9,6 +9,7 @@
 //  - hot key -> complete paint, the launcher hidden after a search;
 //  - the launcher's own command (`velmora --toggle`, `kupfer`, `synapse`) -> complete paint.
 // Paint is read from the root window by XShm polling; a caret blink does not count.
+// Velmora's main-loop stalls over 4 ms (its VELMORA_STALL_PROBE) are counted per scenario.
 // usage (on an X server without a window manager, e.g.
 //   xvfb-run -a -s "-screen 0 1280x800x24 -noreset" velmora_peers_bench [rounds] [names...])
 #include "ScreenProbe.h"
@@ -265,15 +266,65 @@ void printFigures(const Samples &samples, const std::vector<QString> &metrics)
     std::fflush(stdout);
 }
 
+// ---- main-loop stalls ---------------------------------------------------------------
+
+// Velmora reports each main-loop stall over 4 ms (VELMORA_STALL_PROBE); each is counted
+// against the scenario whose wait it fell in.
+struct Window {
+    QString scenario;
+    qint64 fromNs = 0;
+    qint64 toNs = 0;
+};
+
+qint64 nsOf(Clock::time_point t)
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count();
+}
+
+void printStalls(const QString &file, const std::vector<Window> &windows)
+{
+    QFile in(file);
+    if (windows.empty() || !in.open(QIODevice::ReadOnly))
+        return;
+    std::map<QString, std::vector<double>> stalls;
+    for (const QByteArray &line : in.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() != 2)
+            continue;
+        const qint64 end = parts.at(0).toLongLong();
+        const double ms = parts.at(1).toDouble();
+        const qint64 start = end - qint64(ms * 1e6);
+        for (const Window &w : windows) {
+            if (start < w.toNs && end > w.fromNs)
+                stalls[w.scenario].push_back(ms);
+        }
+    }
+    std::map<QString, int> waits;
+    for (const Window &w : windows)
+        ++waits[w.scenario];
+    std::printf("\nvelmora main-loop stalls over 4 ms, while a person waits\n");
+    for (const auto &[scenario, count] : waits) {
+        const std::vector<double> &found = stalls[scenario];
+        std::printf("  %-34s %3zu stalls in %d waits", qPrintable(scenario), found.size(), count);
+        if (!found.empty())
+            std::printf(", median %.1f ms, max %.1f ms", median(found),
+                        *std::max_element(found.begin(), found.end()));
+        std::printf("\n");
+    }
+    std::fflush(stdout);
+}
+
 // ---- one round of one launcher ------------------------------------------------------
 
 class Round {
 public:
-    Round(ScreenProbe &probe, const Launcher &launcher, QProcessEnvironment env, Samples &samples)
+    Round(ScreenProbe &probe, const Launcher &launcher, QProcessEnvironment env, Samples &samples,
+          std::vector<Window> *windows = nullptr)
         : m_probe(probe)
         , m_launcher(launcher)
         , m_env(std::move(env))
         , m_samples(samples)
+        , m_windows(windows)
     {
     }
 
@@ -290,6 +341,8 @@ public:
         const Clock::time_point t0 = Clock::now();
         m_pid = spawn(m_launcher.start);
         const ScreenProbe::Paint cold = m_probe.waitForPaint(t0, 1500, kColdTimeoutMs);
+        if (counted)
+            (void)waited(QStringLiteral("cold start (whole start-up)"), t0, cold.completeMs);
         m_probe.settle(1000, counted ? 10000 : 60000);
         if (!counted)
             return;
@@ -320,7 +373,9 @@ public:
             const qint64 helper = spawn(m_launcher.command);
             record(m_samples,
                    QStringLiteral("own command -> complete paint, hidden after a search (ms)"),
-                   m_launcher.name, m_probe.waitForPaint(t, kQuietMs, kTimeoutMs).completeMs);
+                   m_launcher.name,
+                   waited(QStringLiteral("show by own command"), t,
+                          m_probe.waitForPaint(t, kQuietMs, kTimeoutMs).completeMs));
             m_helpers.push_back(helper);
             search();
             hide();
@@ -346,7 +401,8 @@ private:
         m_probe.snapshot();
         const Clock::time_point t = Clock::now();
         m_probe.key(key);
-        return m_probe.waitForPaint(t, kQuietMs, kTimeoutMs).completeMs;
+        return waited(QStringLiteral("typing"), t,
+                      m_probe.waitForPaint(t, kQuietMs, kTimeoutMs).completeMs);
     }
 
     void search()
@@ -377,13 +433,25 @@ private:
             m_probe.key(m_launcher.hotKey.front(),
                         {m_launcher.hotKey.begin() + 1, m_launcher.hotKey.end()});
         }
-        return m_probe.waitForPaint(t, kQuietMs, kTimeoutMs).completeMs;
+        return waited(QStringLiteral("show by hot key"), t,
+                      m_probe.waitForPaint(t, kQuietMs, kTimeoutMs).completeMs);
+    }
+
+    // The wait from `start` to the complete paint, for the stall report.
+    std::optional<double> waited(const QString &scenario, Clock::time_point start,
+                                 std::optional<double> completeMs)
+    {
+        if (m_windows && completeMs)
+            m_windows->push_back(
+                {scenario, nsOf(start), nsOf(start) + qint64((*completeMs + 50) * 1e6)});
+        return completeMs;
     }
 
     ScreenProbe &m_probe;
     const Launcher &m_launcher;
     QProcessEnvironment m_env;
     Samples &m_samples;
+    std::vector<Window> *m_windows;
     qint64 m_pid = 0;
     std::vector<qint64> m_helpers;
 };
@@ -472,6 +540,9 @@ int main(int argc, char **argv)
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         environments[launcher.name] =
             environmentFor(home, work.path() + QStringLiteral("/tree"), bus.address);
+        if (launcher.name == QLatin1String("velmora"))
+            environments[launcher.name].insert(QStringLiteral("VELMORA_STALL_PROBE"),
+                                               home + QStringLiteral("/stalls.txt"));
         if (!launcher.prepare.isEmpty()) {
             QProcess prepare;
             prepare.setProcessEnvironment(environments[launcher.name]);
@@ -484,10 +555,13 @@ int main(int argc, char **argv)
     }
 
     Samples samples;
+    std::vector<Window> windows;
     for (int round = 0; round < rounds; ++round) {
         for (const Launcher &launcher : all) {
             std::fprintf(stderr, "round %d: %s\n", round + 1, qPrintable(launcher.name));
-            Round(probe, launcher, environments[launcher.name], samples).run(true);
+            const bool own = launcher.name == QLatin1String("velmora");
+            Round(probe, launcher, environments[launcher.name], samples, own ? &windows : nullptr)
+                .run(true);
         }
     }
     printFigures(samples,
@@ -499,5 +573,6 @@ int main(int argc, char **argv)
                   QStringLiteral("cold start -> complete paint (ms)"),
                   QStringLiteral("RSS after showing once (MiB)"),
                   QStringLiteral("private dirty after showing once (MiB)")});
+    printStalls(work.path() + QStringLiteral("/home-velmora/stalls.txt"), windows);
     return 0;
 }

@@ -88,7 +88,7 @@ ScreenProbe::ScreenProbe()
     shmctl(m_shmId, IPC_RMID, nullptr);
     m_segment = xcb_generate_id(m_connection);
     xcb_generic_error_t *error = xcb_request_check(
-        m_connection, xcb_shm_attach_checked(m_connection, m_segment, uint32_t(m_shmId), 1));
+        m_connection, xcb_shm_attach_checked(m_connection, m_segment, uint32_t(m_shmId), 0));
     if (error) {
         std::free(error);
         m_error = "the X server refused the shared-memory segment (MIT-SHM)";
@@ -98,7 +98,7 @@ ScreenProbe::ScreenProbe()
     m_current.resize(m_previous.size());
     m_ok = grab(m_previous);
     if (!m_ok)
-        m_error = "cannot read the root window";
+        m_error = "cannot read the root window: " + m_error;
 }
 
 ScreenProbe::~ScreenProbe()
@@ -117,9 +117,14 @@ bool ScreenProbe::grab(std::vector<uint32_t> &into)
     xcb_shm_get_image_cookie_t cookie =
         xcb_shm_get_image(m_connection, m_root, 0, 0, m_width, m_height, ~0u,
                           XCB_IMAGE_FORMAT_Z_PIXMAP, m_segment, 0);
-    xcb_shm_get_image_reply_t *reply = xcb_shm_get_image_reply(m_connection, cookie, nullptr);
-    if (!reply)
+    xcb_generic_error_t *error = nullptr;
+    xcb_shm_get_image_reply_t *reply = xcb_shm_get_image_reply(m_connection, cookie, &error);
+    if (!reply) {
+        if (error)
+            m_error = "GetImage failed with X error " + std::to_string(error->error_code);
+        std::free(error);
         return false;
+    }
     std::free(reply);
     std::memcpy(into.data(), m_shm, into.size() * 4);
     return true;

@@ -288,6 +288,10 @@ void LauncherViewObjectTest::storedLibraryIsShownBeforeDiscovery()
     QCOMPARE(f.model->appsOf(tools), (QList<AppRecord *>{alpha, zed}));
     QCOMPARE(f.model->appsOf(games), (QList<AppRecord *>{chess}));
     QVERIFY(f.model->rowCount() > 0);
+    // The ranking model takes the stored states over, and the saves it causes run a pass
+    // with no discovered list yet: the stored library stays.
+    f.settle();
+    QCOMPARE(f.model->appsOf(tools), (QList<AppRecord *>{alpha, zed}));
 
     QSignalSpy grids(f.model.get(), &LauncherViewObject::virtualGridChanged);
     const auto asFound = [](const AppRecord *record) {

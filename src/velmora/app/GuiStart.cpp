@@ -8,6 +8,7 @@
 #include "velmora/app/ScreenServices.h"
 #include "velmora/app/SettingsScreens.h"
 #include "velmora/app/StoreWait.h"
+#include "velmora/app/StallProbe.h"
 #include "velmora/app/TrayIcon.h"
 #include "velmora/app/VelmoraWindow.h"
 #include "velmora/app/WindowContent.h"
@@ -177,6 +178,7 @@ int runGui(int &argc, char **argv, const GuiRequest &request, const GuiTuning &t
     // on a worker now, so the first synchronisation finds it built instead of waiting.
     QThreadPool::globalInstance()->start([] { (void)LaunchpadDatabase::shared(); });
 
+    StallProbe::fromEnvironment(&app);
     LauncherViewObject viewObject(LauncherEnvironment::shared());
     viewObject.showStoredLibrary();
     viewObject.setAnalyticsSignal([](const QString &name, const QVariantMap &parameters) {

@@ -180,6 +180,19 @@ bool sameContent(const LauncherContent &a, const LauncherContent &b)
 
 } // namespace
 
+void LauncherViewObject::sortByLastScores(LauncherContent &content) const
+{
+    if (m_lastScores.isEmpty())
+        return;
+    for (LauncherSection &section : content) {
+        std::stable_sort(section.apps.begin(), section.apps.end(),
+                         [this](const AppRecord *a, const AppRecord *b) {
+                             return m_lastScores.value(a->path(), 0.0) >
+                                    m_lastScores.value(b->path(), 0.0);
+                         });
+    }
+}
+
 void LauncherViewObject::setLauncherContent(LauncherContent content)
 {
     // Discovery's first list usually confirms the stored library shown at start: nothing
@@ -382,6 +395,7 @@ void LauncherViewObject::discoverServiceDidUpdate(const MDSearchItemList &items)
         emit spotlightErrorChanged();
     }
     m_pendingSpotlightResults = items;
+    m_discoveryListArrived = true;
     if (m_spotlightResults.isEmpty()) {
         m_spotlightResults = items;
         startSynchronizationTasks();
@@ -539,7 +553,13 @@ void LauncherViewObject::synchronizeCategories()
             append(category, record);
     }
     updateShownNamesAndSearchFields();
-    setLauncherContent(std::move(content));
+    // In the order the last prediction gave, which the next one would restore anyway: the
+    // screen is then not redrawn twice, in name order and back.
+    sortByLastScores(content);
+    // Before discovery's first list (a save at start runs a pass too) there is nothing to
+    // compare the stored library with: it stays as shown.
+    if (!m_showingStoredLibrary || m_discoveryListArrived)
+        setLauncherContent(std::move(content));
 
     std::map<QString, RankState> items;
     for (const AppRecord *record : m_store->allAppRecords())
@@ -746,13 +766,13 @@ void LauncherViewObject::predictionListDidChange(const PredictionList &list)
     for (const ScoredItem &item : list)
         if (!scores.contains(item.id))
             scores.insert(item.id, item.score);
+    // The search tiers read m_scores; the content order keeps its own copy.
+    m_lastScores = m_scores;
     LauncherContent content = m_launcherContent;
-    for (LauncherSection &section : content) {
-        std::stable_sort(section.apps.begin(), section.apps.end(),
-                         [&scores = std::as_const(scores)](const AppRecord *a, const AppRecord *b) {
-                             return scores.value(a->path(), 0.0) > scores.value(b->path(), 0.0);
-                         });
-    }
+    sortByLastScores(content);
+    // A prediction that moves nothing has nothing to redraw.
+    if (sameContent(content, m_launcherContent))
+        return;
     // Storing the content runs its handler, which rebuilds the category lists.
     setLauncherContent(std::move(content));
 }

@@ -388,7 +388,10 @@ private:
     std::shared_ptr<std::atomic<quint64>> m_latestDefinitionRequest =
         std::make_shared<std::atomic<quint64>>(0);
 
+    void sortByLastScores(LauncherContent &content) const;
+    QHash<QString, double> m_lastScores; // by path, from the last prediction list
     bool m_showingStoredLibrary = false;
+    bool m_discoveryListArrived = false;
     bool m_gridIsSearch = false;
     int m_gridBatch = 0;
     bool m_gridBatchDirty = false;

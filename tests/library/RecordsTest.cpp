@@ -293,24 +293,21 @@ private slots:
         context().deleteCategory(category);
     }
 
-    void iconAndOpenGoThroughTheWorkspace()
+    void openGoesThroughTheWorkspace()
     {
         AppRecord *record = app(QStringLiteral("Mines"), QStringLiteral("org.gnome.Mines"),
                                 QStringLiteral("/m.desktop"));
         AppWorkspace::setCurrent(nullptr);
-        QVERIFY(record->loadIcon().isNull());
         QVERIFY(!record->open());
 
         FakeWorkspace workspace;
         AppWorkspace::setCurrent(&workspace);
-        QCOMPARE(record->loadIcon().size(), QSize(128, 128));
         QVERIFY(record->open());
         workspace.failure = QStringLiteral("Failed to execute child process");
         const OperationResult failed = record->open();
         QVERIFY(!failed);
         QCOMPARE(failed.error(), workspace.failure);
-        QCOMPARE(workspace.calls, (QStringList{QStringLiteral("icon /m.desktop 128"),
-                                               QStringLiteral("open /m.desktop"),
+        QCOMPARE(workspace.calls, (QStringList{QStringLiteral("open /m.desktop"),
                                                QStringLiteral("open /m.desktop")}));
         AppWorkspace::setCurrent(nullptr);
     }

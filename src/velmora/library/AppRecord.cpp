@@ -112,12 +112,6 @@ QString AppRecord::searchKey() const
     return (name + QLatin1Char(' ') + lastPiece.toString()).toLower();
 }
 
-QImage AppRecord::loadIcon() const
-{
-    AppWorkspace *workspace = AppWorkspace::current();
-    return workspace ? workspace->loadIcon(m_path, kIconSize) : QImage();
-}
-
 OperationResult AppRecord::open() const
 {
     AppWorkspace *workspace = AppWorkspace::current();

@@ -4,7 +4,6 @@
 #include "velmora/ranking/RankState.h"
 
 #include <QByteArray>
-#include <QImage>
 #include <QString>
 
 #include <cstdint>
@@ -52,8 +51,6 @@ public:
     // spaces, then the last dot-separated piece of the bundle identifier (of a desktop
     // entry's ID without ".desktop", or every entry's piece would be "desktop").
     [[nodiscard]] QString searchKey() const;
-    // One 128-pixel image through AppWorkspace::current(); null when there is none.
-    [[nodiscard]] QImage loadIcon() const;
     // Starts the application through AppWorkspace::current().
     OperationResult open() const;
     // Starts one of its desktop actions through AppWorkspace::current().

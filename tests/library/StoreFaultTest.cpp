@@ -180,7 +180,7 @@ private slots:
 
         auto holder = std::make_unique<SqlFile>(path);
         QVERIFY(holder->exec("BEGIN EXCLUSIVE;"));
-        Category *work = store->mainContext().insertCategory(
+        store->mainContext().insertCategory(
             {QStringLiteral("Work"), QStringLiteral("folder"), 2, std::nullopt, {}});
         QVERIFY(!store->mainContext().save());
         QVERIFY2(store->saveError().contains(QLatin1String("locked")),
@@ -199,7 +199,7 @@ private slots:
         store.reset();
         auto reopened = DataModel::open(path);
         QVERIFY(reopened);
-        QVERIFY(reopened->categoryWithTitle(work->title()));
+        QVERIFY(reopened->categoryWithTitle(QStringLiteral("Work")));
     }
 
     void fullDiskLeavesTheStoreAndSavesOnceThereIsRoom()

@@ -37,6 +37,10 @@
         <source>%1 equals %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Copied</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Category</name>
@@ -123,6 +127,14 @@
         <source>Show in Taskbar</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Search:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match keywords and descriptions</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GridContent</name>
@@ -132,6 +144,21 @@
     </message>
     <message>
         <source>Applications</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HotKeyGuideView</name>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove GNOME Shortcut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add GNOME Shortcut</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -221,6 +248,27 @@
     <name>PageWelcome</name>
     <message>
         <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Velmora cannot open its library at %1: %2.
+
+Your pins, hidden applications and categories are safe; nothing was changed. Velmora tries again every few seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora Launcher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -487,6 +535,19 @@
     </message>
 </context>
 <context>
+    <name>velmora::DesktopShortcuts</name>
+    <message>
+        <source>GNOME&apos;s window menu</source>
+        <extracomment>Fills in &quot;%1 belongs to %2, so it never reaches Velmora.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Openbox&apos;s key bindings</source>
+        <extracomment>Fills in &quot;%1 belongs to %2, so it never reaches Velmora.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmora::FoldersSettingsModel</name>
     <message>
         <source>Only folders on this computer can be added.</source>
@@ -498,21 +559,87 @@
     </message>
 </context>
 <context>
+    <name>velmora::HotKeyGuide</name>
+    <message>
+        <source>No shortcut is set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 belongs to %2, so it never reaches Velmora.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press %1 to open Velmora (a GNOME keyboard shortcut runs it).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking whether %1 reaches Velmora…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press %1 to open Velmora.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not work here: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora added a GNOME keyboard shortcut that runs &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record another key above, then add it as a GNOME keyboard shortcut that runs &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a GNOME keyboard shortcut that runs &quot;%1&quot;; Velmora changes nothing in GNOME&apos;s settings unless you press Add.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add this line to your configuration and reload it:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow Velmora&apos;s shortcut when Plasma asks, or set it in System Settings › Shortcuts › Velmora Launcher.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bind &quot;%1&quot; to a key in your desktop&apos;s keyboard settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record a shortcut first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s keyboard settings could not be changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::LauncherBus</name>
+    <message>
+        <source>no D-Bus session bus (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot export %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is already owned on the bus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot own %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmora::LauncherScreen</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>It seems your spotlight result is empty. Please try this command in the Terminal to rebuild the Spotlight index:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(Click to copy.)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You can also try apps like OnyX to rebuild the Spotlight index.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -549,6 +676,33 @@
     </message>
     <message>
         <source>No Results for &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora found no applications.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It looks for them in the application folders of this system (~/.local/share/applications, /usr/share/applications and those of Flatpak and Snap) and in the folders you add in its settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Folder Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::LauncherViewObject</name>
+    <message>
+        <source>Your last changes could not be saved (%1). Velmora keeps them and tries again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -611,7 +765,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A better replacement for Launchpad.</source>
+        <source>All your applications, one key away.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

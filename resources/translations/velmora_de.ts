@@ -37,6 +37,10 @@
         <source>%1 equals %2</source>
         <translation>%1 ergibt %2</translation>
     </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
 </context>
 <context>
     <name>Category</name>
@@ -123,6 +127,14 @@
         <source>Show in Taskbar</source>
         <translation>In der Fensterleiste anzeigen</translation>
     </message>
+    <message>
+        <source>Search:</source>
+        <translation>Suche:</translation>
+    </message>
+    <message>
+        <source>Match keywords and descriptions</source>
+        <translation>Stichwörter und Beschreibungen durchsuchen</translation>
+    </message>
 </context>
 <context>
     <name>GridContent</name>
@@ -133,6 +145,21 @@
     <message>
         <source>Applications</source>
         <translation>Anwendungen</translation>
+    </message>
+</context>
+<context>
+    <name>HotKeyGuideView</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Remove GNOME Shortcut</source>
+        <translation>GNOME-Tastaturkürzel entfernen</translation>
+    </message>
+    <message>
+        <source>Add GNOME Shortcut</source>
+        <translation>GNOME-Tastaturkürzel hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -223,6 +250,29 @@
     <message>
         <source>Next</source>
         <translation>Weiter</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Velmora cannot open its library at %1: %2.
+
+Your pins, hidden applications and categories are safe; nothing was changed. Velmora tries again every few seconds.</source>
+        <translation>Velmora kann seine Bibliothek unter %1 nicht öffnen: %2.
+
+Ihre angehefteten und ausgeblendeten Anwendungen und Ihre Kategorien sind sicher; nichts wurde verändert. Velmora versucht es alle paar Sekunden erneut.</translation>
+    </message>
+    <message>
+        <source>Velmora Launcher</source>
+        <translation>Velmora Launcher</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>
@@ -488,6 +538,19 @@
     </message>
 </context>
 <context>
+    <name>velmora::DesktopShortcuts</name>
+    <message>
+        <source>GNOME&apos;s window menu</source>
+        <extracomment>Fills in &quot;%1 belongs to %2, so it never reaches Velmora.&quot;</extracomment>
+        <translation>das Fenstermenü von GNOME</translation>
+    </message>
+    <message>
+        <source>Openbox&apos;s key bindings</source>
+        <extracomment>Fills in &quot;%1 belongs to %2, so it never reaches Velmora.&quot;</extracomment>
+        <translation>die Tastenbelegungen von Openbox</translation>
+    </message>
+</context>
+<context>
     <name>velmora::FoldersSettingsModel</name>
     <message>
         <source>Only folders on this computer can be added.</source>
@@ -499,22 +562,88 @@
     </message>
 </context>
 <context>
+    <name>velmora::HotKeyGuide</name>
+    <message>
+        <source>No shortcut is set.</source>
+        <translation>Keine Tastenkombination festgelegt.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to %2, so it never reaches Velmora.</source>
+        <translation>%1 ist durch %2 belegt und erreicht Velmora daher nie.</translation>
+    </message>
+    <message>
+        <source>Press %1 to open Velmora (a GNOME keyboard shortcut runs it).</source>
+        <translation>Drücken Sie %1, um Velmora zu öffnen (ein GNOME-Tastaturkürzel startet es).</translation>
+    </message>
+    <message>
+        <source>Checking whether %1 reaches Velmora…</source>
+        <translation>Es wird geprüft, ob %1 Velmora erreicht …</translation>
+    </message>
+    <message>
+        <source>Press %1 to open Velmora.</source>
+        <translation>Drücken Sie %1, um Velmora zu öffnen.</translation>
+    </message>
+    <message>
+        <source>%1 does not work here: %2</source>
+        <translation>%1 funktioniert hier nicht: %2</translation>
+    </message>
+    <message>
+        <source>Velmora added a GNOME keyboard shortcut that runs &quot;%1&quot;.</source>
+        <translation>Velmora hat ein GNOME-Tastaturkürzel hinzugefügt, das „%1“ ausführt.</translation>
+    </message>
+    <message>
+        <source>Record another key above, then add it as a GNOME keyboard shortcut that runs &quot;%1&quot;.</source>
+        <translation>Nehmen Sie oben eine andere Tastenkombination auf und fügen Sie sie dann als GNOME-Tastaturkürzel hinzu, das „%1“ ausführt.</translation>
+    </message>
+    <message>
+        <source>Add a GNOME keyboard shortcut that runs &quot;%1&quot;; Velmora changes nothing in GNOME&apos;s settings unless you press Add.</source>
+        <translation>Fügen Sie ein GNOME-Tastaturkürzel hinzu, das „%1“ ausführt; Velmora ändert nichts an den Einstellungen von GNOME, solange Sie nicht auf „GNOME-Tastaturkürzel hinzufügen“ klicken.</translation>
+    </message>
+    <message>
+        <source>Add this line to your configuration and reload it:</source>
+        <translation>Fügen Sie diese Zeile zu Ihrer Konfiguration hinzu und laden Sie sie neu:</translation>
+    </message>
+    <message>
+        <source>Allow Velmora&apos;s shortcut when Plasma asks, or set it in System Settings › Shortcuts › Velmora Launcher.</source>
+        <translation>Erlauben Sie die Tastenkombination von Velmora, wenn Plasma nachfragt, oder legen Sie sie unter Systemeinstellungen › Kurzbefehle › Velmora Launcher fest.</translation>
+    </message>
+    <message>
+        <source>Bind &quot;%1&quot; to a key in your desktop&apos;s keyboard settings.</source>
+        <translation>Weisen Sie „%1“ in den Tastatureinstellungen Ihrer Arbeitsumgebung eine Tastenkombination zu.</translation>
+    </message>
+    <message>
+        <source>Record a shortcut first.</source>
+        <translation>Nehmen Sie zuerst eine Tastenkombination auf.</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s keyboard settings could not be changed.</source>
+        <translation>Die Tastatureinstellungen von GNOME konnten nicht geändert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::LauncherBus</name>
+    <message>
+        <source>no D-Bus session bus (%1)</source>
+        <translation>kein D-Bus-Sitzungsbus (%1)</translation>
+    </message>
+    <message>
+        <source>cannot export %1: %2</source>
+        <translation>%1 kann nicht exportiert werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is already owned on the bus</source>
+        <translation>der Name %1 ist auf dem Bus bereits vergeben</translation>
+    </message>
+    <message>
+        <source>cannot own %1: %2</source>
+        <translation>der Name %1 kann nicht belegt werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>velmora::LauncherScreen</name>
     <message>
         <source>All</source>
         <translation>Alle</translation>
-    </message>
-    <message>
-        <source>It seems your spotlight result is empty. Please try this command in the Terminal to rebuild the Spotlight index:</source>
-        <translation>Anscheinend ist Ihr Spotlight-Ergebnis leer. Bitte versuchen Sie diesen Befehl im Terminal, um den Spotlight-Index neu aufzubauen:</translation>
-    </message>
-    <message>
-        <source>(Click to copy.)</source>
-        <translation>(Zum Kopieren klicken.)</translation>
-    </message>
-    <message>
-        <source>You can also try apps like OnyX to rebuild the Spotlight index.</source>
-        <translation>Sie können den Spotlight-Index auch mit Programmen wie OnyX neu aufbauen.</translation>
     </message>
     <message>
         <source>Unpin</source>
@@ -551,6 +680,33 @@
     <message>
         <source>No Results for &quot;%1&quot;</source>
         <translation>Keine Ergebnisse für „%1“</translation>
+    </message>
+    <message>
+        <source>Velmora found no applications.</source>
+        <translation>Velmora hat keine Anwendungen gefunden.</translation>
+    </message>
+    <message>
+        <source>It looks for them in the application folders of this system (~/.local/share/applications, /usr/share/applications and those of Flatpak and Snap) and in the folders you add in its settings.</source>
+        <translation>Es sucht sie in den Anwendungsordnern dieses Systems (~/.local/share/applications, /usr/share/applications sowie denen von Flatpak und Snap) und in den Ordnern, die Sie in seinen Einstellungen hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Open Folder Settings</source>
+        <translation>Ordnereinstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>Ctrl+%1</source>
+        <translation>Strg+%1</translation>
+    </message>
+    <message>
+        <source>Alt+%1</source>
+        <translation>Alt+%1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::LauncherViewObject</name>
+    <message>
+        <source>Your last changes could not be saved (%1). Velmora keeps them and tries again.</source>
+        <translation>Ihre letzten Änderungen konnten nicht gespeichert werden (%1). Velmora behält sie und versucht es erneut.</translation>
     </message>
 </context>
 <context>
@@ -612,8 +768,8 @@
         <translation>Willkommen bei Velmora Launcher!</translation>
     </message>
     <message>
-        <source>A better replacement for Launchpad.</source>
-        <translation>Ein besserer Ersatz für Launchpad.</translation>
+        <source>All your applications, one key away.</source>
+        <translation>Alle Ihre Anwendungen, nur einen Tastendruck entfernt.</translation>
     </message>
 </context>
 <context>

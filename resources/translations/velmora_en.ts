@@ -37,6 +37,10 @@
         <source>%1 equals %2</source>
         <translation>%1 equals %2</translation>
     </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copied</translation>
+    </message>
 </context>
 <context>
     <name>Category</name>
@@ -123,6 +127,14 @@
         <source>Show in Taskbar</source>
         <translation>Show in Taskbar</translation>
     </message>
+    <message>
+        <source>Search:</source>
+        <translation>Search:</translation>
+    </message>
+    <message>
+        <source>Match keywords and descriptions</source>
+        <translation>Match keywords and descriptions</translation>
+    </message>
 </context>
 <context>
     <name>GridContent</name>
@@ -133,6 +145,21 @@
     <message>
         <source>Applications</source>
         <translation>Applications</translation>
+    </message>
+</context>
+<context>
+    <name>HotKeyGuideView</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Remove GNOME Shortcut</source>
+        <translation>Remove GNOME Shortcut</translation>
+    </message>
+    <message>
+        <source>Add GNOME Shortcut</source>
+        <translation>Add GNOME Shortcut</translation>
     </message>
 </context>
 <context>
@@ -223,6 +250,29 @@
     <message>
         <source>Next</source>
         <translation>Next</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Velmora cannot open its library at %1: %2.
+
+Your pins, hidden applications and categories are safe; nothing was changed. Velmora tries again every few seconds.</source>
+        <translation>Velmora cannot open its library at %1: %2.
+
+Your pins, hidden applications and categories are safe; nothing was changed. Velmora tries again every few seconds.</translation>
+    </message>
+    <message>
+        <source>Velmora Launcher</source>
+        <translation>Velmora Launcher</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Try Again</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
     </message>
 </context>
 <context>
@@ -488,6 +538,19 @@
     </message>
 </context>
 <context>
+    <name>velmora::DesktopShortcuts</name>
+    <message>
+        <source>GNOME&apos;s window menu</source>
+        <extracomment>Fills in &quot;%1 belongs to %2, so it never reaches Velmora.&quot;</extracomment>
+        <translation>GNOME&apos;s window menu</translation>
+    </message>
+    <message>
+        <source>Openbox&apos;s key bindings</source>
+        <extracomment>Fills in &quot;%1 belongs to %2, so it never reaches Velmora.&quot;</extracomment>
+        <translation>Openbox&apos;s key bindings</translation>
+    </message>
+</context>
+<context>
     <name>velmora::FoldersSettingsModel</name>
     <message>
         <source>Only folders on this computer can be added.</source>
@@ -499,22 +562,88 @@
     </message>
 </context>
 <context>
+    <name>velmora::HotKeyGuide</name>
+    <message>
+        <source>No shortcut is set.</source>
+        <translation>No shortcut is set.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to %2, so it never reaches Velmora.</source>
+        <translation>%1 belongs to %2, so it never reaches Velmora.</translation>
+    </message>
+    <message>
+        <source>Press %1 to open Velmora (a GNOME keyboard shortcut runs it).</source>
+        <translation>Press %1 to open Velmora (a GNOME keyboard shortcut runs it).</translation>
+    </message>
+    <message>
+        <source>Checking whether %1 reaches Velmora…</source>
+        <translation>Checking whether %1 reaches Velmora…</translation>
+    </message>
+    <message>
+        <source>Press %1 to open Velmora.</source>
+        <translation>Press %1 to open Velmora.</translation>
+    </message>
+    <message>
+        <source>%1 does not work here: %2</source>
+        <translation>%1 does not work here: %2</translation>
+    </message>
+    <message>
+        <source>Velmora added a GNOME keyboard shortcut that runs &quot;%1&quot;.</source>
+        <translation>Velmora added a GNOME keyboard shortcut that runs &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Record another key above, then add it as a GNOME keyboard shortcut that runs &quot;%1&quot;.</source>
+        <translation>Record another key above, then add it as a GNOME keyboard shortcut that runs &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Add a GNOME keyboard shortcut that runs &quot;%1&quot;; Velmora changes nothing in GNOME&apos;s settings unless you press Add.</source>
+        <translation>Add a GNOME keyboard shortcut that runs &quot;%1&quot;; Velmora changes nothing in GNOME&apos;s settings unless you press Add.</translation>
+    </message>
+    <message>
+        <source>Add this line to your configuration and reload it:</source>
+        <translation>Add this line to your configuration and reload it:</translation>
+    </message>
+    <message>
+        <source>Allow Velmora&apos;s shortcut when Plasma asks, or set it in System Settings › Shortcuts › Velmora Launcher.</source>
+        <translation>Allow Velmora&apos;s shortcut when Plasma asks, or set it in System Settings › Shortcuts › Velmora Launcher.</translation>
+    </message>
+    <message>
+        <source>Bind &quot;%1&quot; to a key in your desktop&apos;s keyboard settings.</source>
+        <translation>Bind &quot;%1&quot; to a key in your desktop&apos;s keyboard settings.</translation>
+    </message>
+    <message>
+        <source>Record a shortcut first.</source>
+        <translation>Record a shortcut first.</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s keyboard settings could not be changed.</source>
+        <translation>GNOME&apos;s keyboard settings could not be changed.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::LauncherBus</name>
+    <message>
+        <source>no D-Bus session bus (%1)</source>
+        <translation>no D-Bus session bus (%1)</translation>
+    </message>
+    <message>
+        <source>cannot export %1: %2</source>
+        <translation>cannot export %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is already owned on the bus</source>
+        <translation>%1 is already owned on the bus</translation>
+    </message>
+    <message>
+        <source>cannot own %1: %2</source>
+        <translation>cannot own %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>velmora::LauncherScreen</name>
     <message>
         <source>All</source>
         <translation>All</translation>
-    </message>
-    <message>
-        <source>It seems your spotlight result is empty. Please try this command in the Terminal to rebuild the Spotlight index:</source>
-        <translation>It seems your spotlight result is empty. Please try this command in the Terminal to rebuild the Spotlight index:</translation>
-    </message>
-    <message>
-        <source>(Click to copy.)</source>
-        <translation>(Click to copy.)</translation>
-    </message>
-    <message>
-        <source>You can also try apps like OnyX to rebuild the Spotlight index.</source>
-        <translation>You can also try apps like OnyX to rebuild the Spotlight index.</translation>
     </message>
     <message>
         <source>Unpin</source>
@@ -551,6 +680,33 @@
     <message>
         <source>No Results for &quot;%1&quot;</source>
         <translation>No Results for &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Velmora found no applications.</source>
+        <translation>Velmora found no applications.</translation>
+    </message>
+    <message>
+        <source>It looks for them in the application folders of this system (~/.local/share/applications, /usr/share/applications and those of Flatpak and Snap) and in the folders you add in its settings.</source>
+        <translation>It looks for them in the application folders of this system (~/.local/share/applications, /usr/share/applications and those of Flatpak and Snap) and in the folders you add in its settings.</translation>
+    </message>
+    <message>
+        <source>Open Folder Settings</source>
+        <translation>Open Folder Settings</translation>
+    </message>
+    <message>
+        <source>Ctrl+%1</source>
+        <translation>Ctrl+%1</translation>
+    </message>
+    <message>
+        <source>Alt+%1</source>
+        <translation>Alt+%1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::LauncherViewObject</name>
+    <message>
+        <source>Your last changes could not be saved (%1). Velmora keeps them and tries again.</source>
+        <translation>Your last changes could not be saved (%1). Velmora keeps them and tries again.</translation>
     </message>
 </context>
 <context>
@@ -612,8 +768,8 @@
         <translation>Welcome to Velmora Launcher !</translation>
     </message>
     <message>
-        <source>A better replacement for Launchpad.</source>
-        <translation>A better replacement for Launchpad.</translation>
+        <source>All your applications, one key away.</source>
+        <translation>All your applications, one key away.</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,10 @@
         <source>%1 equals %2</source>
         <translation>%1 es igual a %2</translation>
     </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
 </context>
 <context>
     <name>Category</name>
@@ -123,6 +127,14 @@
         <source>Show in Taskbar</source>
         <translation>Mostrar en la barra de tareas</translation>
     </message>
+    <message>
+        <source>Search:</source>
+        <translation>Búsqueda:</translation>
+    </message>
+    <message>
+        <source>Match keywords and descriptions</source>
+        <translation>Buscar también en palabras clave y descripciones</translation>
+    </message>
 </context>
 <context>
     <name>GridContent</name>
@@ -133,6 +145,21 @@
     <message>
         <source>Applications</source>
         <translation>Aplicaciones</translation>
+    </message>
+</context>
+<context>
+    <name>HotKeyGuideView</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Remove GNOME Shortcut</source>
+        <translation>Quitar el atajo de GNOME</translation>
+    </message>
+    <message>
+        <source>Add GNOME Shortcut</source>
+        <translation>Añadir atajo de GNOME</translation>
     </message>
 </context>
 <context>
@@ -223,6 +250,29 @@
     <message>
         <source>Next</source>
         <translation>Siguiente</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Velmora cannot open its library at %1: %2.
+
+Your pins, hidden applications and categories are safe; nothing was changed. Velmora tries again every few seconds.</source>
+        <translation>Velmora no puede abrir su biblioteca en %1: %2.
+
+Sus aplicaciones fijadas y ocultas y sus categorías están a salvo; no se ha cambiado nada. Velmora vuelve a intentarlo cada pocos segundos.</translation>
+    </message>
+    <message>
+        <source>Velmora Launcher</source>
+        <translation>Velmora Launcher</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
     </message>
 </context>
 <context>
@@ -488,6 +538,19 @@
     </message>
 </context>
 <context>
+    <name>velmora::DesktopShortcuts</name>
+    <message>
+        <source>GNOME&apos;s window menu</source>
+        <extracomment>Fills in &quot;%1 belongs to %2, so it never reaches Velmora.&quot;</extracomment>
+        <translation>el menú de ventana de GNOME</translation>
+    </message>
+    <message>
+        <source>Openbox&apos;s key bindings</source>
+        <extracomment>Fills in &quot;%1 belongs to %2, so it never reaches Velmora.&quot;</extracomment>
+        <translation>los atajos de teclado de Openbox</translation>
+    </message>
+</context>
+<context>
     <name>velmora::FoldersSettingsModel</name>
     <message>
         <source>Only folders on this computer can be added.</source>
@@ -499,22 +562,88 @@
     </message>
 </context>
 <context>
+    <name>velmora::HotKeyGuide</name>
+    <message>
+        <source>No shortcut is set.</source>
+        <translation>No hay ningún atajo establecido.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to %2, so it never reaches Velmora.</source>
+        <translation>%1 está ocupado por %2, así que nunca llega a Velmora.</translation>
+    </message>
+    <message>
+        <source>Press %1 to open Velmora (a GNOME keyboard shortcut runs it).</source>
+        <translation>Pulse %1 para abrir Velmora (lo lanza un atajo de teclado de GNOME).</translation>
+    </message>
+    <message>
+        <source>Checking whether %1 reaches Velmora…</source>
+        <translation>Comprobando si %1 llega a Velmora…</translation>
+    </message>
+    <message>
+        <source>Press %1 to open Velmora.</source>
+        <translation>Pulse %1 para abrir Velmora.</translation>
+    </message>
+    <message>
+        <source>%1 does not work here: %2</source>
+        <translation>%1 no funciona aquí: %2</translation>
+    </message>
+    <message>
+        <source>Velmora added a GNOME keyboard shortcut that runs &quot;%1&quot;.</source>
+        <translation>Velmora ha añadido un atajo de teclado de GNOME que ejecuta «%1».</translation>
+    </message>
+    <message>
+        <source>Record another key above, then add it as a GNOME keyboard shortcut that runs &quot;%1&quot;.</source>
+        <translation>Grabe otra tecla arriba y añádala como atajo de teclado de GNOME que ejecute «%1».</translation>
+    </message>
+    <message>
+        <source>Add a GNOME keyboard shortcut that runs &quot;%1&quot;; Velmora changes nothing in GNOME&apos;s settings unless you press Add.</source>
+        <translation>Añada un atajo de teclado de GNOME que ejecute «%1»; Velmora no cambia nada en la configuración de GNOME a menos que pulse «Añadir atajo de GNOME».</translation>
+    </message>
+    <message>
+        <source>Add this line to your configuration and reload it:</source>
+        <translation>Añada esta línea a su configuración y vuelva a cargarla:</translation>
+    </message>
+    <message>
+        <source>Allow Velmora&apos;s shortcut when Plasma asks, or set it in System Settings › Shortcuts › Velmora Launcher.</source>
+        <translation>Permita el atajo de Velmora cuando Plasma lo pida, o establézcalo en Preferencias del sistema › Accesos rápidos › Velmora Launcher.</translation>
+    </message>
+    <message>
+        <source>Bind &quot;%1&quot; to a key in your desktop&apos;s keyboard settings.</source>
+        <translation>Asigne «%1» a una tecla en la configuración de teclado de su escritorio.</translation>
+    </message>
+    <message>
+        <source>Record a shortcut first.</source>
+        <translation>Grabe primero un atajo.</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s keyboard settings could not be changed.</source>
+        <translation>No se pudo cambiar la configuración de teclado de GNOME.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::LauncherBus</name>
+    <message>
+        <source>no D-Bus session bus (%1)</source>
+        <translation>no hay bus de sesión de D-Bus (%1)</translation>
+    </message>
+    <message>
+        <source>cannot export %1: %2</source>
+        <translation>no se puede exportar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is already owned on the bus</source>
+        <translation>el nombre %1 ya está ocupado en el bus</translation>
+    </message>
+    <message>
+        <source>cannot own %1: %2</source>
+        <translation>no se puede obtener el nombre %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>velmora::LauncherScreen</name>
     <message>
         <source>All</source>
         <translation>Todas</translation>
-    </message>
-    <message>
-        <source>It seems your spotlight result is empty. Please try this command in the Terminal to rebuild the Spotlight index:</source>
-        <translation>Parece que su resultado de Spotlight está vacío. Pruebe este comando en el Terminal para reconstruir el índice de Spotlight:</translation>
-    </message>
-    <message>
-        <source>(Click to copy.)</source>
-        <translation>(Pulse para copiar.)</translation>
-    </message>
-    <message>
-        <source>You can also try apps like OnyX to rebuild the Spotlight index.</source>
-        <translation>También puede reconstruir el índice de Spotlight con aplicaciones como OnyX.</translation>
     </message>
     <message>
         <source>Unpin</source>
@@ -551,6 +680,33 @@
     <message>
         <source>No Results for &quot;%1&quot;</source>
         <translation>No hay resultados para «%1»</translation>
+    </message>
+    <message>
+        <source>Velmora found no applications.</source>
+        <translation>Velmora no ha encontrado ninguna aplicación.</translation>
+    </message>
+    <message>
+        <source>It looks for them in the application folders of this system (~/.local/share/applications, /usr/share/applications and those of Flatpak and Snap) and in the folders you add in its settings.</source>
+        <translation>Las busca en las carpetas de aplicaciones de este sistema (~/.local/share/applications, /usr/share/applications y las de Flatpak y Snap) y en las carpetas que añada en su configuración.</translation>
+    </message>
+    <message>
+        <source>Open Folder Settings</source>
+        <translation>Abrir la configuración de carpetas</translation>
+    </message>
+    <message>
+        <source>Ctrl+%1</source>
+        <translation>Ctrl+%1</translation>
+    </message>
+    <message>
+        <source>Alt+%1</source>
+        <translation>Alt+%1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::LauncherViewObject</name>
+    <message>
+        <source>Your last changes could not be saved (%1). Velmora keeps them and tries again.</source>
+        <translation>No se pudieron guardar sus últimos cambios (%1). Velmora los conserva y vuelve a intentarlo.</translation>
     </message>
 </context>
 <context>
@@ -612,8 +768,8 @@
         <translation>¡Le damos la bienvenida a Velmora Launcher!</translation>
     </message>
     <message>
-        <source>A better replacement for Launchpad.</source>
-        <translation>Un sustituto mejor para Launchpad.</translation>
+        <source>All your applications, one key away.</source>
+        <translation>Todas sus aplicaciones, a una tecla de distancia.</translation>
     </message>
 </context>
 <context>

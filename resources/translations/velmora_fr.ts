@@ -37,6 +37,10 @@
         <source>%1 equals %2</source>
         <translation>%1 égale %2</translation>
     </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copié</translation>
+    </message>
 </context>
 <context>
     <name>Category</name>
@@ -123,6 +127,14 @@
         <source>Show in Taskbar</source>
         <translation>Afficher dans la barre des tâches</translation>
     </message>
+    <message>
+        <source>Search:</source>
+        <translation>Recherche :</translation>
+    </message>
+    <message>
+        <source>Match keywords and descriptions</source>
+        <translation>Rechercher aussi dans les mots-clés et les descriptions</translation>
+    </message>
 </context>
 <context>
     <name>GridContent</name>
@@ -133,6 +145,21 @@
     <message>
         <source>Applications</source>
         <translation>Applications</translation>
+    </message>
+</context>
+<context>
+    <name>HotKeyGuideView</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Remove GNOME Shortcut</source>
+        <translation>Supprimer le raccourci GNOME</translation>
+    </message>
+    <message>
+        <source>Add GNOME Shortcut</source>
+        <translation>Ajouter un raccourci GNOME</translation>
     </message>
 </context>
 <context>
@@ -223,6 +250,29 @@
     <message>
         <source>Next</source>
         <translation>Suivant</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Velmora cannot open its library at %1: %2.
+
+Your pins, hidden applications and categories are safe; nothing was changed. Velmora tries again every few seconds.</source>
+        <translation>Velmora ne peut pas ouvrir sa bibliothèque dans %1 : %2.
+
+Vos applications épinglées et masquées et vos catégories sont intactes ; rien n’a été modifié. Velmora réessaie à quelques secondes d’intervalle.</translation>
+    </message>
+    <message>
+        <source>Velmora Launcher</source>
+        <translation>Velmora Launcher</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>
@@ -488,6 +538,19 @@
     </message>
 </context>
 <context>
+    <name>velmora::DesktopShortcuts</name>
+    <message>
+        <source>GNOME&apos;s window menu</source>
+        <extracomment>Fills in &quot;%1 belongs to %2, so it never reaches Velmora.&quot;</extracomment>
+        <translation>le menu de fenêtre de GNOME</translation>
+    </message>
+    <message>
+        <source>Openbox&apos;s key bindings</source>
+        <extracomment>Fills in &quot;%1 belongs to %2, so it never reaches Velmora.&quot;</extracomment>
+        <translation>les raccourcis clavier d’Openbox</translation>
+    </message>
+</context>
+<context>
     <name>velmora::FoldersSettingsModel</name>
     <message>
         <source>Only folders on this computer can be added.</source>
@@ -499,22 +562,88 @@
     </message>
 </context>
 <context>
+    <name>velmora::HotKeyGuide</name>
+    <message>
+        <source>No shortcut is set.</source>
+        <translation>Aucun raccourci n’est défini.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to %2, so it never reaches Velmora.</source>
+        <translation>%1 est déjà utilisé par %2 et n’atteint donc jamais Velmora.</translation>
+    </message>
+    <message>
+        <source>Press %1 to open Velmora (a GNOME keyboard shortcut runs it).</source>
+        <translation>Appuyez sur %1 pour ouvrir Velmora (un raccourci clavier GNOME le lance).</translation>
+    </message>
+    <message>
+        <source>Checking whether %1 reaches Velmora…</source>
+        <translation>Vérification que %1 atteint bien Velmora…</translation>
+    </message>
+    <message>
+        <source>Press %1 to open Velmora.</source>
+        <translation>Appuyez sur %1 pour ouvrir Velmora.</translation>
+    </message>
+    <message>
+        <source>%1 does not work here: %2</source>
+        <translation>%1 ne fonctionne pas ici : %2</translation>
+    </message>
+    <message>
+        <source>Velmora added a GNOME keyboard shortcut that runs &quot;%1&quot;.</source>
+        <translation>Velmora a ajouté un raccourci clavier GNOME qui exécute « %1 ».</translation>
+    </message>
+    <message>
+        <source>Record another key above, then add it as a GNOME keyboard shortcut that runs &quot;%1&quot;.</source>
+        <translation>Enregistrez une autre touche ci-dessus, puis ajoutez-la comme raccourci clavier GNOME qui exécute « %1 ».</translation>
+    </message>
+    <message>
+        <source>Add a GNOME keyboard shortcut that runs &quot;%1&quot;; Velmora changes nothing in GNOME&apos;s settings unless you press Add.</source>
+        <translation>Ajoutez un raccourci clavier GNOME qui exécute « %1 » ; Velmora ne modifie rien dans les paramètres de GNOME tant que vous n’appuyez pas sur « Ajouter un raccourci GNOME ».</translation>
+    </message>
+    <message>
+        <source>Add this line to your configuration and reload it:</source>
+        <translation>Ajoutez cette ligne à votre configuration, puis rechargez-la :</translation>
+    </message>
+    <message>
+        <source>Allow Velmora&apos;s shortcut when Plasma asks, or set it in System Settings › Shortcuts › Velmora Launcher.</source>
+        <translation>Autorisez le raccourci de Velmora quand Plasma le demande, ou définissez-le dans Configuration du système › Raccourcis › Velmora Launcher.</translation>
+    </message>
+    <message>
+        <source>Bind &quot;%1&quot; to a key in your desktop&apos;s keyboard settings.</source>
+        <translation>Associez « %1 » à une touche dans les paramètres clavier de votre bureau.</translation>
+    </message>
+    <message>
+        <source>Record a shortcut first.</source>
+        <translation>Enregistrez d’abord un raccourci.</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s keyboard settings could not be changed.</source>
+        <translation>Impossible de modifier les paramètres clavier de GNOME.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::LauncherBus</name>
+    <message>
+        <source>no D-Bus session bus (%1)</source>
+        <translation>aucun bus de session D-Bus (%1)</translation>
+    </message>
+    <message>
+        <source>cannot export %1: %2</source>
+        <translation>impossible d’exporter %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 is already owned on the bus</source>
+        <translation>le nom %1 est déjà pris sur le bus</translation>
+    </message>
+    <message>
+        <source>cannot own %1: %2</source>
+        <translation>impossible d’obtenir le nom %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>velmora::LauncherScreen</name>
     <message>
         <source>All</source>
         <translation>Toutes</translation>
-    </message>
-    <message>
-        <source>It seems your spotlight result is empty. Please try this command in the Terminal to rebuild the Spotlight index:</source>
-        <translation>Il semble que votre résultat Spotlight soit vide. Essayez cette commande dans le Terminal pour reconstruire l’index Spotlight :</translation>
-    </message>
-    <message>
-        <source>(Click to copy.)</source>
-        <translation>(Cliquez pour copier.)</translation>
-    </message>
-    <message>
-        <source>You can also try apps like OnyX to rebuild the Spotlight index.</source>
-        <translation>Vous pouvez aussi reconstruire l’index Spotlight avec des applications comme OnyX.</translation>
     </message>
     <message>
         <source>Unpin</source>
@@ -551,6 +680,33 @@
     <message>
         <source>No Results for &quot;%1&quot;</source>
         <translation>Aucun résultat pour « %1 »</translation>
+    </message>
+    <message>
+        <source>Velmora found no applications.</source>
+        <translation>Velmora n’a trouvé aucune application.</translation>
+    </message>
+    <message>
+        <source>It looks for them in the application folders of this system (~/.local/share/applications, /usr/share/applications and those of Flatpak and Snap) and in the folders you add in its settings.</source>
+        <translation>Il les cherche dans les dossiers d’applications de ce système (~/.local/share/applications, /usr/share/applications et ceux de Flatpak et de Snap) et dans les dossiers que vous ajoutez dans ses paramètres.</translation>
+    </message>
+    <message>
+        <source>Open Folder Settings</source>
+        <translation>Ouvrir les paramètres des dossiers</translation>
+    </message>
+    <message>
+        <source>Ctrl+%1</source>
+        <translation>Ctrl+%1</translation>
+    </message>
+    <message>
+        <source>Alt+%1</source>
+        <translation>Alt+%1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::LauncherViewObject</name>
+    <message>
+        <source>Your last changes could not be saved (%1). Velmora keeps them and tries again.</source>
+        <translation>Vos dernières modifications n’ont pas pu être enregistrées (%1). Velmora les conserve et réessaie.</translation>
     </message>
 </context>
 <context>
@@ -612,8 +768,8 @@
         <translation>Bienvenue dans Velmora Launcher !</translation>
     </message>
     <message>
-        <source>A better replacement for Launchpad.</source>
-        <translation>Un meilleur remplaçant pour Launchpad.</translation>
+        <source>All your applications, one key away.</source>
+        <translation>Toutes vos applications à portée d’une touche.</translation>
     </message>
 </context>
 <context>

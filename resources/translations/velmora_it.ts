@@ -37,6 +37,10 @@
         <source>%1 equals %2</source>
         <translation>%1 è uguale a %2</translation>
     </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiato</translation>
+    </message>
 </context>
 <context>
     <name>Category</name>
@@ -123,6 +127,14 @@
         <source>Show in Taskbar</source>
         <translation>Mostra nella barra delle applicazioni</translation>
     </message>
+    <message>
+        <source>Search:</source>
+        <translation>Ricerca:</translation>
+    </message>
+    <message>
+        <source>Match keywords and descriptions</source>
+        <translation>Cerca anche in parole chiave e descrizioni</translation>
+    </message>
 </context>
 <context>
     <name>GridContent</name>
@@ -133,6 +145,21 @@
     <message>
         <source>Applications</source>
         <translation>Applicazioni</translation>
+    </message>
+</context>
+<context>
+    <name>HotKeyGuideView</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Remove GNOME Shortcut</source>
+        <translation>Rimuovi la scorciatoia di GNOME</translation>
+    </message>
+    <message>
+        <source>Add GNOME Shortcut</source>
+        <translation>Aggiungi scorciatoia di GNOME</translation>
     </message>
 </context>
 <context>
@@ -223,6 +250,29 @@
     <message>
         <source>Next</source>
         <translation>Avanti</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Velmora cannot open its library at %1: %2.
+
+Your pins, hidden applications and categories are safe; nothing was changed. Velmora tries again every few seconds.</source>
+        <translation>Velmora non riesce ad aprire la sua libreria in %1: %2.
+
+Le applicazioni fissate e nascoste e le categorie sono al sicuro; non è stato modificato nulla. Velmora riprova a intervalli di pochi secondi.</translation>
+    </message>
+    <message>
+        <source>Velmora Launcher</source>
+        <translation>Velmora Launcher</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
     </message>
 </context>
 <context>
@@ -488,6 +538,19 @@
     </message>
 </context>
 <context>
+    <name>velmora::DesktopShortcuts</name>
+    <message>
+        <source>GNOME&apos;s window menu</source>
+        <extracomment>Fills in &quot;%1 belongs to %2, so it never reaches Velmora.&quot;</extracomment>
+        <translation>menu della finestra di GNOME</translation>
+    </message>
+    <message>
+        <source>Openbox&apos;s key bindings</source>
+        <extracomment>Fills in &quot;%1 belongs to %2, so it never reaches Velmora.&quot;</extracomment>
+        <translation>scorciatoie da tastiera di Openbox</translation>
+    </message>
+</context>
+<context>
     <name>velmora::FoldersSettingsModel</name>
     <message>
         <source>Only folders on this computer can be added.</source>
@@ -499,22 +562,88 @@
     </message>
 </context>
 <context>
+    <name>velmora::HotKeyGuide</name>
+    <message>
+        <source>No shortcut is set.</source>
+        <translation>Nessuna scorciatoia impostata.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to %2, so it never reaches Velmora.</source>
+        <translation>%1 è già occupata (%2), quindi non arriva mai a Velmora.</translation>
+    </message>
+    <message>
+        <source>Press %1 to open Velmora (a GNOME keyboard shortcut runs it).</source>
+        <translation>Premi %1 per aprire Velmora (lo avvia una scorciatoia da tastiera di GNOME).</translation>
+    </message>
+    <message>
+        <source>Checking whether %1 reaches Velmora…</source>
+        <translation>Verifica che %1 arrivi a Velmora…</translation>
+    </message>
+    <message>
+        <source>Press %1 to open Velmora.</source>
+        <translation>Premi %1 per aprire Velmora.</translation>
+    </message>
+    <message>
+        <source>%1 does not work here: %2</source>
+        <translation>%1 non funziona qui: %2</translation>
+    </message>
+    <message>
+        <source>Velmora added a GNOME keyboard shortcut that runs &quot;%1&quot;.</source>
+        <translation>Velmora ha aggiunto una scorciatoia da tastiera di GNOME che esegue «%1».</translation>
+    </message>
+    <message>
+        <source>Record another key above, then add it as a GNOME keyboard shortcut that runs &quot;%1&quot;.</source>
+        <translation>Registra un altro tasto qui sopra, poi aggiungilo come scorciatoia da tastiera di GNOME che esegue «%1».</translation>
+    </message>
+    <message>
+        <source>Add a GNOME keyboard shortcut that runs &quot;%1&quot;; Velmora changes nothing in GNOME&apos;s settings unless you press Add.</source>
+        <translation>Aggiungi una scorciatoia da tastiera di GNOME che esegua «%1»; Velmora non modifica nulla nelle impostazioni di GNOME finché non premi «Aggiungi scorciatoia di GNOME».</translation>
+    </message>
+    <message>
+        <source>Add this line to your configuration and reload it:</source>
+        <translation>Aggiungi questa riga alla configurazione e ricaricala:</translation>
+    </message>
+    <message>
+        <source>Allow Velmora&apos;s shortcut when Plasma asks, or set it in System Settings › Shortcuts › Velmora Launcher.</source>
+        <translation>Consenti la scorciatoia di Velmora quando Plasma lo chiede, oppure impostala in Impostazioni di sistema › Scorciatoie › Velmora Launcher.</translation>
+    </message>
+    <message>
+        <source>Bind &quot;%1&quot; to a key in your desktop&apos;s keyboard settings.</source>
+        <translation>Associa «%1» a un tasto nelle impostazioni della tastiera del tuo desktop.</translation>
+    </message>
+    <message>
+        <source>Record a shortcut first.</source>
+        <translation>Registra prima una scorciatoia.</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s keyboard settings could not be changed.</source>
+        <translation>Impossibile modificare le impostazioni della tastiera di GNOME.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::LauncherBus</name>
+    <message>
+        <source>no D-Bus session bus (%1)</source>
+        <translation>nessun bus di sessione D-Bus (%1)</translation>
+    </message>
+    <message>
+        <source>cannot export %1: %2</source>
+        <translation>impossibile esportare %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is already owned on the bus</source>
+        <translation>il nome %1 è già occupato sul bus</translation>
+    </message>
+    <message>
+        <source>cannot own %1: %2</source>
+        <translation>impossibile ottenere il nome %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>velmora::LauncherScreen</name>
     <message>
         <source>All</source>
         <translation>Tutte</translation>
-    </message>
-    <message>
-        <source>It seems your spotlight result is empty. Please try this command in the Terminal to rebuild the Spotlight index:</source>
-        <translation>Sembra che il risultato di Spotlight sia vuoto. Prova questo comando nel Terminale per ricostruire l’indice di Spotlight:</translation>
-    </message>
-    <message>
-        <source>(Click to copy.)</source>
-        <translation>(Fai clic per copiare.)</translation>
-    </message>
-    <message>
-        <source>You can also try apps like OnyX to rebuild the Spotlight index.</source>
-        <translation>Puoi anche ricostruire l’indice di Spotlight con applicazioni come OnyX.</translation>
     </message>
     <message>
         <source>Unpin</source>
@@ -551,6 +680,33 @@
     <message>
         <source>No Results for &quot;%1&quot;</source>
         <translation>Nessun risultato per «%1»</translation>
+    </message>
+    <message>
+        <source>Velmora found no applications.</source>
+        <translation>Velmora non ha trovato alcuna applicazione.</translation>
+    </message>
+    <message>
+        <source>It looks for them in the application folders of this system (~/.local/share/applications, /usr/share/applications and those of Flatpak and Snap) and in the folders you add in its settings.</source>
+        <translation>Le cerca nelle cartelle delle applicazioni di questo sistema (~/.local/share/applications, /usr/share/applications e quelle di Flatpak e Snap) e nelle cartelle che aggiungi nelle sue impostazioni.</translation>
+    </message>
+    <message>
+        <source>Open Folder Settings</source>
+        <translation>Apri le impostazioni delle cartelle</translation>
+    </message>
+    <message>
+        <source>Ctrl+%1</source>
+        <translation>Ctrl+%1</translation>
+    </message>
+    <message>
+        <source>Alt+%1</source>
+        <translation>Alt+%1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::LauncherViewObject</name>
+    <message>
+        <source>Your last changes could not be saved (%1). Velmora keeps them and tries again.</source>
+        <translation>Impossibile salvare le ultime modifiche (%1). Velmora le conserva e riprova.</translation>
     </message>
 </context>
 <context>
@@ -612,8 +768,8 @@
         <translation>Benvenuto in Velmora Launcher!</translation>
     </message>
     <message>
-        <source>A better replacement for Launchpad.</source>
-        <translation>Un sostituto migliore di Launchpad.</translation>
+        <source>All your applications, one key away.</source>
+        <translation>Tutte le tue applicazioni a portata di tasto.</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,10 @@
         <source>%1 equals %2</source>
         <translation>%1 は %2</translation>
     </message>
+    <message>
+        <source>Copied</source>
+        <translation>コピーしました</translation>
+    </message>
 </context>
 <context>
     <name>Category</name>
@@ -123,6 +127,14 @@
         <source>Show in Taskbar</source>
         <translation>タスクバーに表示</translation>
     </message>
+    <message>
+        <source>Search:</source>
+        <translation>検索:</translation>
+    </message>
+    <message>
+        <source>Match keywords and descriptions</source>
+        <translation>キーワードと説明も検索する</translation>
+    </message>
 </context>
 <context>
     <name>GridContent</name>
@@ -133,6 +145,21 @@
     <message>
         <source>Applications</source>
         <translation>アプリケーション</translation>
+    </message>
+</context>
+<context>
+    <name>HotKeyGuideView</name>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Remove GNOME Shortcut</source>
+        <translation>GNOME のショートカットを削除</translation>
+    </message>
+    <message>
+        <source>Add GNOME Shortcut</source>
+        <translation>GNOME のショートカットを追加</translation>
     </message>
 </context>
 <context>
@@ -222,6 +249,29 @@
     <message>
         <source>Next</source>
         <translation>次へ</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Velmora cannot open its library at %1: %2.
+
+Your pins, hidden applications and categories are safe; nothing was changed. Velmora tries again every few seconds.</source>
+        <translation>Velmora は %1 にあるライブラリを開けません: %2。
+
+ピン留めした項目、非表示にしたアプリケーション、カテゴリは失われていません。何も変更されていません。Velmora は数秒ごとに再試行します。</translation>
+    </message>
+    <message>
+        <source>Velmora Launcher</source>
+        <translation>Velmora Launcher</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
     </message>
 </context>
 <context>
@@ -487,6 +537,19 @@
     </message>
 </context>
 <context>
+    <name>velmora::DesktopShortcuts</name>
+    <message>
+        <source>GNOME&apos;s window menu</source>
+        <extracomment>Fills in &quot;%1 belongs to %2, so it never reaches Velmora.&quot;</extracomment>
+        <translation>GNOME のウィンドウメニュー</translation>
+    </message>
+    <message>
+        <source>Openbox&apos;s key bindings</source>
+        <extracomment>Fills in &quot;%1 belongs to %2, so it never reaches Velmora.&quot;</extracomment>
+        <translation>Openbox のキーバインド</translation>
+    </message>
+</context>
+<context>
     <name>velmora::FoldersSettingsModel</name>
     <message>
         <source>Only folders on this computer can be added.</source>
@@ -498,22 +561,88 @@
     </message>
 </context>
 <context>
+    <name>velmora::HotKeyGuide</name>
+    <message>
+        <source>No shortcut is set.</source>
+        <translation>ショートカットが設定されていません。</translation>
+    </message>
+    <message>
+        <source>%1 belongs to %2, so it never reaches Velmora.</source>
+        <translation>%1 は %2 が使用しているため、Velmora には届きません。</translation>
+    </message>
+    <message>
+        <source>Press %1 to open Velmora (a GNOME keyboard shortcut runs it).</source>
+        <translation>%1 を押すと Velmora が開きます (GNOME のキーボードショートカットで起動します)。</translation>
+    </message>
+    <message>
+        <source>Checking whether %1 reaches Velmora…</source>
+        <translation>%1 が Velmora に届くか確認しています…</translation>
+    </message>
+    <message>
+        <source>Press %1 to open Velmora.</source>
+        <translation>%1 を押すと Velmora が開きます。</translation>
+    </message>
+    <message>
+        <source>%1 does not work here: %2</source>
+        <translation>%1 はここでは使えません: %2</translation>
+    </message>
+    <message>
+        <source>Velmora added a GNOME keyboard shortcut that runs &quot;%1&quot;.</source>
+        <translation>Velmora は「%1」を実行する GNOME のキーボードショートカットを追加しました。</translation>
+    </message>
+    <message>
+        <source>Record another key above, then add it as a GNOME keyboard shortcut that runs &quot;%1&quot;.</source>
+        <translation>上で別のキーを記録してから、「%1」を実行する GNOME のキーボードショートカットとして追加してください。</translation>
+    </message>
+    <message>
+        <source>Add a GNOME keyboard shortcut that runs &quot;%1&quot;; Velmora changes nothing in GNOME&apos;s settings unless you press Add.</source>
+        <translation>「%1」を実行する GNOME のキーボードショートカットを追加してください。「GNOME のショートカットを追加」を押さない限り、Velmora は GNOME の設定を一切変更しません。</translation>
+    </message>
+    <message>
+        <source>Add this line to your configuration and reload it:</source>
+        <translation>次の行を設定ファイルに追加して、設定を再読み込みしてください:</translation>
+    </message>
+    <message>
+        <source>Allow Velmora&apos;s shortcut when Plasma asks, or set it in System Settings › Shortcuts › Velmora Launcher.</source>
+        <translation>Plasma に確認されたら Velmora のショートカットを許可するか、システム設定 › ショートカット › Velmora Launcher で設定してください。</translation>
+    </message>
+    <message>
+        <source>Bind &quot;%1&quot; to a key in your desktop&apos;s keyboard settings.</source>
+        <translation>デスクトップのキーボード設定で「%1」をキーに割り当ててください。</translation>
+    </message>
+    <message>
+        <source>Record a shortcut first.</source>
+        <translation>先にショートカットを記録してください。</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s keyboard settings could not be changed.</source>
+        <translation>GNOME のキーボード設定を変更できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::LauncherBus</name>
+    <message>
+        <source>no D-Bus session bus (%1)</source>
+        <translation>D-Bus セッションバスがありません (%1)</translation>
+    </message>
+    <message>
+        <source>cannot export %1: %2</source>
+        <translation>%1 をエクスポートできません: %2</translation>
+    </message>
+    <message>
+        <source>%1 is already owned on the bus</source>
+        <translation>%1 はすでにバス上で使用されています</translation>
+    </message>
+    <message>
+        <source>cannot own %1: %2</source>
+        <translation>%1 を取得できません: %2</translation>
+    </message>
+</context>
+<context>
     <name>velmora::LauncherScreen</name>
     <message>
         <source>All</source>
         <translation>すべて</translation>
-    </message>
-    <message>
-        <source>It seems your spotlight result is empty. Please try this command in the Terminal to rebuild the Spotlight index:</source>
-        <translation>Spotlight の結果が空のようです。ターミナルで次のコマンドを実行して Spotlight のインデックスを再構築してください:</translation>
-    </message>
-    <message>
-        <source>(Click to copy.)</source>
-        <translation>(クリックでコピー)</translation>
-    </message>
-    <message>
-        <source>You can also try apps like OnyX to rebuild the Spotlight index.</source>
-        <translation>OnyX などのアプリケーションで Spotlight のインデックスを再構築することもできます。</translation>
     </message>
     <message>
         <source>Unpin</source>
@@ -550,6 +679,33 @@
     <message>
         <source>No Results for &quot;%1&quot;</source>
         <translation>「%1」に一致する結果はありません</translation>
+    </message>
+    <message>
+        <source>Velmora found no applications.</source>
+        <translation>Velmora はアプリケーションを見つけられませんでした。</translation>
+    </message>
+    <message>
+        <source>It looks for them in the application folders of this system (~/.local/share/applications, /usr/share/applications and those of Flatpak and Snap) and in the folders you add in its settings.</source>
+        <translation>アプリケーションは、このシステムのアプリケーションフォルダー (~/.local/share/applications、/usr/share/applications、Flatpak と Snap のフォルダー) と、設定で追加したフォルダーから探します。</translation>
+    </message>
+    <message>
+        <source>Open Folder Settings</source>
+        <translation>フォルダー設定を開く</translation>
+    </message>
+    <message>
+        <source>Ctrl+%1</source>
+        <translation>Ctrl+%1</translation>
+    </message>
+    <message>
+        <source>Alt+%1</source>
+        <translation>Alt+%1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::LauncherViewObject</name>
+    <message>
+        <source>Your last changes could not be saved (%1). Velmora keeps them and tries again.</source>
+        <translation>最近の変更を保存できませんでした (%1)。Velmora は変更を保持したまま再試行します。</translation>
     </message>
 </context>
 <context>
@@ -611,8 +767,8 @@
         <translation>Velmora Launcher へようこそ！</translation>
     </message>
     <message>
-        <source>A better replacement for Launchpad.</source>
-        <translation>Launchpad のより良い代わりに。</translation>
+        <source>All your applications, one key away.</source>
+        <translation>すべてのアプリケーションを、キーひとつで。</translation>
     </message>
 </context>
 <context>

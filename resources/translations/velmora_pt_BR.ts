@@ -37,6 +37,10 @@
         <source>%1 equals %2</source>
         <translation>%1 é igual a %2</translation>
     </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
 </context>
 <context>
     <name>Category</name>
@@ -123,6 +127,14 @@
         <source>Show in Taskbar</source>
         <translation>Mostrar na barra de tarefas</translation>
     </message>
+    <message>
+        <source>Search:</source>
+        <translation>Pesquisa:</translation>
+    </message>
+    <message>
+        <source>Match keywords and descriptions</source>
+        <translation>Pesquisar também em palavras-chave e descrições</translation>
+    </message>
 </context>
 <context>
     <name>GridContent</name>
@@ -133,6 +145,21 @@
     <message>
         <source>Applications</source>
         <translation>Aplicativos</translation>
+    </message>
+</context>
+<context>
+    <name>HotKeyGuideView</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Remove GNOME Shortcut</source>
+        <translation>Remover atalho do GNOME</translation>
+    </message>
+    <message>
+        <source>Add GNOME Shortcut</source>
+        <translation>Adicionar atalho do GNOME</translation>
     </message>
 </context>
 <context>
@@ -223,6 +250,29 @@
     <message>
         <source>Next</source>
         <translation>Avançar</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Velmora cannot open its library at %1: %2.
+
+Your pins, hidden applications and categories are safe; nothing was changed. Velmora tries again every few seconds.</source>
+        <translation>O Velmora não consegue abrir sua biblioteca em %1: %2.
+
+Seus aplicativos fixados e ocultos e suas categorias estão seguros; nada foi alterado. O Velmora tenta novamente a cada poucos segundos.</translation>
+    </message>
+    <message>
+        <source>Velmora Launcher</source>
+        <translation>Velmora Launcher</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
     </message>
 </context>
 <context>
@@ -488,6 +538,19 @@
     </message>
 </context>
 <context>
+    <name>velmora::DesktopShortcuts</name>
+    <message>
+        <source>GNOME&apos;s window menu</source>
+        <extracomment>Fills in &quot;%1 belongs to %2, so it never reaches Velmora.&quot;</extracomment>
+        <translation>menu de janela do GNOME</translation>
+    </message>
+    <message>
+        <source>Openbox&apos;s key bindings</source>
+        <extracomment>Fills in &quot;%1 belongs to %2, so it never reaches Velmora.&quot;</extracomment>
+        <translation>atalhos de teclado do Openbox</translation>
+    </message>
+</context>
+<context>
     <name>velmora::FoldersSettingsModel</name>
     <message>
         <source>Only folders on this computer can be added.</source>
@@ -499,22 +562,88 @@
     </message>
 </context>
 <context>
+    <name>velmora::HotKeyGuide</name>
+    <message>
+        <source>No shortcut is set.</source>
+        <translation>Nenhum atalho definido.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to %2, so it never reaches Velmora.</source>
+        <translation>%1 já está em uso (%2), então nunca chega ao Velmora.</translation>
+    </message>
+    <message>
+        <source>Press %1 to open Velmora (a GNOME keyboard shortcut runs it).</source>
+        <translation>Pressione %1 para abrir o Velmora (um atalho de teclado do GNOME o executa).</translation>
+    </message>
+    <message>
+        <source>Checking whether %1 reaches Velmora…</source>
+        <translation>Verificando se %1 chega ao Velmora…</translation>
+    </message>
+    <message>
+        <source>Press %1 to open Velmora.</source>
+        <translation>Pressione %1 para abrir o Velmora.</translation>
+    </message>
+    <message>
+        <source>%1 does not work here: %2</source>
+        <translation>%1 não funciona aqui: %2</translation>
+    </message>
+    <message>
+        <source>Velmora added a GNOME keyboard shortcut that runs &quot;%1&quot;.</source>
+        <translation>O Velmora adicionou um atalho de teclado do GNOME que executa “%1”.</translation>
+    </message>
+    <message>
+        <source>Record another key above, then add it as a GNOME keyboard shortcut that runs &quot;%1&quot;.</source>
+        <translation>Grave outra tecla acima e adicione-a como um atalho de teclado do GNOME que executa “%1”.</translation>
+    </message>
+    <message>
+        <source>Add a GNOME keyboard shortcut that runs &quot;%1&quot;; Velmora changes nothing in GNOME&apos;s settings unless you press Add.</source>
+        <translation>Adicione um atalho de teclado do GNOME que execute “%1”; o Velmora não altera nada nas configurações do GNOME a menos que você clique em “Adicionar atalho do GNOME”.</translation>
+    </message>
+    <message>
+        <source>Add this line to your configuration and reload it:</source>
+        <translation>Adicione esta linha à sua configuração e recarregue-a:</translation>
+    </message>
+    <message>
+        <source>Allow Velmora&apos;s shortcut when Plasma asks, or set it in System Settings › Shortcuts › Velmora Launcher.</source>
+        <translation>Permita o atalho do Velmora quando o Plasma pedir, ou defina-o em Configurações do sistema › Atalhos › Velmora Launcher.</translation>
+    </message>
+    <message>
+        <source>Bind &quot;%1&quot; to a key in your desktop&apos;s keyboard settings.</source>
+        <translation>Associe “%1” a uma tecla nas configurações de teclado do seu ambiente de trabalho.</translation>
+    </message>
+    <message>
+        <source>Record a shortcut first.</source>
+        <translation>Grave um atalho primeiro.</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s keyboard settings could not be changed.</source>
+        <translation>Não foi possível alterar as configurações de teclado do GNOME.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::LauncherBus</name>
+    <message>
+        <source>no D-Bus session bus (%1)</source>
+        <translation>nenhum barramento de sessão D-Bus (%1)</translation>
+    </message>
+    <message>
+        <source>cannot export %1: %2</source>
+        <translation>não é possível exportar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is already owned on the bus</source>
+        <translation>o nome %1 já está ocupado no barramento</translation>
+    </message>
+    <message>
+        <source>cannot own %1: %2</source>
+        <translation>não é possível obter o nome %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>velmora::LauncherScreen</name>
     <message>
         <source>All</source>
         <translation>Todas</translation>
-    </message>
-    <message>
-        <source>It seems your spotlight result is empty. Please try this command in the Terminal to rebuild the Spotlight index:</source>
-        <translation>Parece que o resultado do Spotlight está vazio. Tente este comando no Terminal para reconstruir o índice do Spotlight:</translation>
-    </message>
-    <message>
-        <source>(Click to copy.)</source>
-        <translation>(Clique para copiar.)</translation>
-    </message>
-    <message>
-        <source>You can also try apps like OnyX to rebuild the Spotlight index.</source>
-        <translation>Você também pode reconstruir o índice do Spotlight com aplicativos como o OnyX.</translation>
     </message>
     <message>
         <source>Unpin</source>
@@ -551,6 +680,33 @@
     <message>
         <source>No Results for &quot;%1&quot;</source>
         <translation>Nenhum resultado para “%1”</translation>
+    </message>
+    <message>
+        <source>Velmora found no applications.</source>
+        <translation>O Velmora não encontrou nenhum aplicativo.</translation>
+    </message>
+    <message>
+        <source>It looks for them in the application folders of this system (~/.local/share/applications, /usr/share/applications and those of Flatpak and Snap) and in the folders you add in its settings.</source>
+        <translation>Ele os procura nas pastas de aplicativos deste sistema (~/.local/share/applications, /usr/share/applications e as do Flatpak e do Snap) e nas pastas que você adicionar nas configurações dele.</translation>
+    </message>
+    <message>
+        <source>Open Folder Settings</source>
+        <translation>Abrir configurações de pastas</translation>
+    </message>
+    <message>
+        <source>Ctrl+%1</source>
+        <translation>Ctrl+%1</translation>
+    </message>
+    <message>
+        <source>Alt+%1</source>
+        <translation>Alt+%1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::LauncherViewObject</name>
+    <message>
+        <source>Your last changes could not be saved (%1). Velmora keeps them and tries again.</source>
+        <translation>Não foi possível salvar suas últimas alterações (%1). O Velmora as mantém e tenta novamente.</translation>
     </message>
 </context>
 <context>
@@ -612,8 +768,8 @@
         <translation>Boas-vindas ao Velmora Launcher!</translation>
     </message>
     <message>
-        <source>A better replacement for Launchpad.</source>
-        <translation>Um substituto melhor para o Launchpad.</translation>
+        <source>All your applications, one key away.</source>
+        <translation>Todos os seus aplicativos a uma tecla de distância.</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,10 @@
         <source>%1 equals %2</source>
         <translation>%1 равно %2</translation>
     </message>
+    <message>
+        <source>Copied</source>
+        <translation>Скопировано</translation>
+    </message>
 </context>
 <context>
     <name>Category</name>
@@ -123,6 +127,14 @@
         <source>Show in Taskbar</source>
         <translation>Показывать на панели задач</translation>
     </message>
+    <message>
+        <source>Search:</source>
+        <translation>Поиск:</translation>
+    </message>
+    <message>
+        <source>Match keywords and descriptions</source>
+        <translation>Искать также по ключевым словам и описаниям</translation>
+    </message>
 </context>
 <context>
     <name>GridContent</name>
@@ -133,6 +145,21 @@
     <message>
         <source>Applications</source>
         <translation>Приложения</translation>
+    </message>
+</context>
+<context>
+    <name>HotKeyGuideView</name>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Remove GNOME Shortcut</source>
+        <translation>Удалить комбинацию клавиш GNOME</translation>
+    </message>
+    <message>
+        <source>Add GNOME Shortcut</source>
+        <translation>Добавить комбинацию клавиш GNOME</translation>
     </message>
 </context>
 <context>
@@ -224,6 +251,29 @@
     <message>
         <source>Next</source>
         <translation>Далее</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Velmora cannot open its library at %1: %2.
+
+Your pins, hidden applications and categories are safe; nothing was changed. Velmora tries again every few seconds.</source>
+        <translation>Velmora не может открыть свою библиотеку по пути %1: %2.
+
+Закреплённые и скрытые приложения и категории в сохранности; ничего не изменено. Velmora повторяет попытку каждые несколько секунд.</translation>
+    </message>
+    <message>
+        <source>Velmora Launcher</source>
+        <translation>Velmora Launcher</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выйти</translation>
     </message>
 </context>
 <context>
@@ -489,6 +539,19 @@
     </message>
 </context>
 <context>
+    <name>velmora::DesktopShortcuts</name>
+    <message>
+        <source>GNOME&apos;s window menu</source>
+        <extracomment>Fills in &quot;%1 belongs to %2, so it never reaches Velmora.&quot;</extracomment>
+        <translation>меню окна GNOME</translation>
+    </message>
+    <message>
+        <source>Openbox&apos;s key bindings</source>
+        <extracomment>Fills in &quot;%1 belongs to %2, so it never reaches Velmora.&quot;</extracomment>
+        <translation>привязки клавиш Openbox</translation>
+    </message>
+</context>
+<context>
     <name>velmora::FoldersSettingsModel</name>
     <message>
         <source>Only folders on this computer can be added.</source>
@@ -500,22 +563,88 @@
     </message>
 </context>
 <context>
+    <name>velmora::HotKeyGuide</name>
+    <message>
+        <source>No shortcut is set.</source>
+        <translation>Сочетание клавиш не задано.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to %2, so it never reaches Velmora.</source>
+        <translation>%1 занято (%2), поэтому не доходит до Velmora.</translation>
+    </message>
+    <message>
+        <source>Press %1 to open Velmora (a GNOME keyboard shortcut runs it).</source>
+        <translation>Нажмите %1, чтобы открыть Velmora (его запускает комбинация клавиш GNOME).</translation>
+    </message>
+    <message>
+        <source>Checking whether %1 reaches Velmora…</source>
+        <translation>Проверка, доходит ли %1 до Velmora…</translation>
+    </message>
+    <message>
+        <source>Press %1 to open Velmora.</source>
+        <translation>Нажмите %1, чтобы открыть Velmora.</translation>
+    </message>
+    <message>
+        <source>%1 does not work here: %2</source>
+        <translation>%1 здесь не работает: %2</translation>
+    </message>
+    <message>
+        <source>Velmora added a GNOME keyboard shortcut that runs &quot;%1&quot;.</source>
+        <translation>Velmora добавил комбинацию клавиш GNOME, которая выполняет «%1».</translation>
+    </message>
+    <message>
+        <source>Record another key above, then add it as a GNOME keyboard shortcut that runs &quot;%1&quot;.</source>
+        <translation>Запишите выше другое сочетание, затем добавьте его как комбинацию клавиш GNOME, которая выполняет «%1».</translation>
+    </message>
+    <message>
+        <source>Add a GNOME keyboard shortcut that runs &quot;%1&quot;; Velmora changes nothing in GNOME&apos;s settings unless you press Add.</source>
+        <translation>Добавьте комбинацию клавиш GNOME, которая выполняет «%1»; Velmora ничего не меняет в настройках GNOME, пока вы не нажмёте «Добавить комбинацию клавиш GNOME».</translation>
+    </message>
+    <message>
+        <source>Add this line to your configuration and reload it:</source>
+        <translation>Добавьте эту строку в конфигурацию и перезагрузите её:</translation>
+    </message>
+    <message>
+        <source>Allow Velmora&apos;s shortcut when Plasma asks, or set it in System Settings › Shortcuts › Velmora Launcher.</source>
+        <translation>Разрешите сочетание клавиш Velmora, когда Plasma спросит, или задайте его в Параметры системы › Комбинации клавиш › Velmora Launcher.</translation>
+    </message>
+    <message>
+        <source>Bind &quot;%1&quot; to a key in your desktop&apos;s keyboard settings.</source>
+        <translation>Назначьте команде «%1» клавишу в настройках клавиатуры вашего рабочего стола.</translation>
+    </message>
+    <message>
+        <source>Record a shortcut first.</source>
+        <translation>Сначала запишите сочетание клавиш.</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s keyboard settings could not be changed.</source>
+        <translation>Не удалось изменить настройки клавиатуры GNOME.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::LauncherBus</name>
+    <message>
+        <source>no D-Bus session bus (%1)</source>
+        <translation>нет сеансовой шины D-Bus (%1)</translation>
+    </message>
+    <message>
+        <source>cannot export %1: %2</source>
+        <translation>не удаётся экспортировать %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is already owned on the bus</source>
+        <translation>имя %1 на шине уже занято</translation>
+    </message>
+    <message>
+        <source>cannot own %1: %2</source>
+        <translation>не удаётся занять имя %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>velmora::LauncherScreen</name>
     <message>
         <source>All</source>
         <translation>Все</translation>
-    </message>
-    <message>
-        <source>It seems your spotlight result is empty. Please try this command in the Terminal to rebuild the Spotlight index:</source>
-        <translation>Похоже, результат Spotlight пуст. Выполните эту команду в Терминале, чтобы перестроить индекс Spotlight:</translation>
-    </message>
-    <message>
-        <source>(Click to copy.)</source>
-        <translation>(Щёлкните, чтобы скопировать.)</translation>
-    </message>
-    <message>
-        <source>You can also try apps like OnyX to rebuild the Spotlight index.</source>
-        <translation>Перестроить индекс Spotlight можно и с помощью программ вроде OnyX.</translation>
     </message>
     <message>
         <source>Unpin</source>
@@ -552,6 +681,33 @@
     <message>
         <source>No Results for &quot;%1&quot;</source>
         <translation>Нет результатов для «%1»</translation>
+    </message>
+    <message>
+        <source>Velmora found no applications.</source>
+        <translation>Velmora не нашёл ни одного приложения.</translation>
+    </message>
+    <message>
+        <source>It looks for them in the application folders of this system (~/.local/share/applications, /usr/share/applications and those of Flatpak and Snap) and in the folders you add in its settings.</source>
+        <translation>Он ищет их в папках приложений этой системы (~/.local/share/applications, /usr/share/applications и папках Flatpak и Snap), а также в папках, которые вы добавите в его настройках.</translation>
+    </message>
+    <message>
+        <source>Open Folder Settings</source>
+        <translation>Открыть настройки папок</translation>
+    </message>
+    <message>
+        <source>Ctrl+%1</source>
+        <translation>Ctrl+%1</translation>
+    </message>
+    <message>
+        <source>Alt+%1</source>
+        <translation>Alt+%1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::LauncherViewObject</name>
+    <message>
+        <source>Your last changes could not be saved (%1). Velmora keeps them and tries again.</source>
+        <translation>Не удалось сохранить последние изменения (%1). Velmora не теряет их и повторит попытку.</translation>
     </message>
 </context>
 <context>
@@ -613,8 +769,8 @@
         <translation>Добро пожаловать в Velmora Launcher!</translation>
     </message>
     <message>
-        <source>A better replacement for Launchpad.</source>
-        <translation>Лучшая замена Launchpad.</translation>
+        <source>All your applications, one key away.</source>
+        <translation>Все ваши приложения — на расстоянии одного нажатия.</translation>
     </message>
 </context>
 <context>

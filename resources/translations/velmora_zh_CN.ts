@@ -37,6 +37,10 @@
         <source>%1 equals %2</source>
         <translation>%1 等于 %2</translation>
     </message>
+    <message>
+        <source>Copied</source>
+        <translation>已复制</translation>
+    </message>
 </context>
 <context>
     <name>Category</name>
@@ -123,6 +127,14 @@
         <source>Show in Taskbar</source>
         <translation>在任务栏显示</translation>
     </message>
+    <message>
+        <source>Search:</source>
+        <translation>搜索：</translation>
+    </message>
+    <message>
+        <source>Match keywords and descriptions</source>
+        <translation>同时匹配关键词和描述</translation>
+    </message>
 </context>
 <context>
     <name>GridContent</name>
@@ -133,6 +145,21 @@
     <message>
         <source>Applications</source>
         <translation>应用程序</translation>
+    </message>
+</context>
+<context>
+    <name>HotKeyGuideView</name>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Remove GNOME Shortcut</source>
+        <translation>移除 GNOME 快捷键</translation>
+    </message>
+    <message>
+        <source>Add GNOME Shortcut</source>
+        <translation>添加 GNOME 快捷键</translation>
     </message>
 </context>
 <context>
@@ -222,6 +249,29 @@
     <message>
         <source>Next</source>
         <translation>下一步</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Velmora cannot open its library at %1: %2.
+
+Your pins, hidden applications and categories are safe; nothing was changed. Velmora tries again every few seconds.</source>
+        <translation>Velmora 无法打开位于 %1 的资料库：%2。
+
+您固定的项目、隐藏的应用程序和类别都安然无恙，未做任何更改。Velmora 每隔几秒会重试一次。</translation>
+    </message>
+    <message>
+        <source>Velmora Launcher</source>
+        <translation>Velmora Launcher</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
     </message>
 </context>
 <context>
@@ -487,6 +537,19 @@
     </message>
 </context>
 <context>
+    <name>velmora::DesktopShortcuts</name>
+    <message>
+        <source>GNOME&apos;s window menu</source>
+        <extracomment>Fills in &quot;%1 belongs to %2, so it never reaches Velmora.&quot;</extracomment>
+        <translation>GNOME 的窗口菜单</translation>
+    </message>
+    <message>
+        <source>Openbox&apos;s key bindings</source>
+        <extracomment>Fills in &quot;%1 belongs to %2, so it never reaches Velmora.&quot;</extracomment>
+        <translation>Openbox 的按键绑定</translation>
+    </message>
+</context>
+<context>
     <name>velmora::FoldersSettingsModel</name>
     <message>
         <source>Only folders on this computer can be added.</source>
@@ -498,22 +561,88 @@
     </message>
 </context>
 <context>
+    <name>velmora::HotKeyGuide</name>
+    <message>
+        <source>No shortcut is set.</source>
+        <translation>未设置快捷键。</translation>
+    </message>
+    <message>
+        <source>%1 belongs to %2, so it never reaches Velmora.</source>
+        <translation>%1 已被 %2 占用，因此永远不会传到 Velmora。</translation>
+    </message>
+    <message>
+        <source>Press %1 to open Velmora (a GNOME keyboard shortcut runs it).</source>
+        <translation>按 %1 打开 Velmora（由 GNOME 键盘快捷键启动）。</translation>
+    </message>
+    <message>
+        <source>Checking whether %1 reaches Velmora…</source>
+        <translation>正在检查 %1 能否传到 Velmora…</translation>
+    </message>
+    <message>
+        <source>Press %1 to open Velmora.</source>
+        <translation>按 %1 打开 Velmora。</translation>
+    </message>
+    <message>
+        <source>%1 does not work here: %2</source>
+        <translation>%1 在此无法使用：%2</translation>
+    </message>
+    <message>
+        <source>Velmora added a GNOME keyboard shortcut that runs &quot;%1&quot;.</source>
+        <translation>Velmora 已添加一个运行“%1”的 GNOME 键盘快捷键。</translation>
+    </message>
+    <message>
+        <source>Record another key above, then add it as a GNOME keyboard shortcut that runs &quot;%1&quot;.</source>
+        <translation>请在上方录制另一个按键，然后将其添加为运行“%1”的 GNOME 键盘快捷键。</translation>
+    </message>
+    <message>
+        <source>Add a GNOME keyboard shortcut that runs &quot;%1&quot;; Velmora changes nothing in GNOME&apos;s settings unless you press Add.</source>
+        <translation>请添加一个运行“%1”的 GNOME 键盘快捷键；除非您点击“添加 GNOME 快捷键”，否则 Velmora 不会更改 GNOME 的任何设置。</translation>
+    </message>
+    <message>
+        <source>Add this line to your configuration and reload it:</source>
+        <translation>请将此行添加到您的配置中并重新加载：</translation>
+    </message>
+    <message>
+        <source>Allow Velmora&apos;s shortcut when Plasma asks, or set it in System Settings › Shortcuts › Velmora Launcher.</source>
+        <translation>在 Plasma 询问时允许 Velmora 的快捷键，或在“系统设置 › 快捷键 › Velmora Launcher”中设置。</translation>
+    </message>
+    <message>
+        <source>Bind &quot;%1&quot; to a key in your desktop&apos;s keyboard settings.</source>
+        <translation>请在桌面的键盘设置中为“%1”绑定一个按键。</translation>
+    </message>
+    <message>
+        <source>Record a shortcut first.</source>
+        <translation>请先录制快捷键。</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s keyboard settings could not be changed.</source>
+        <translation>无法更改 GNOME 的键盘设置。</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::LauncherBus</name>
+    <message>
+        <source>no D-Bus session bus (%1)</source>
+        <translation>没有 D-Bus 会话总线（%1）</translation>
+    </message>
+    <message>
+        <source>cannot export %1: %2</source>
+        <translation>无法导出 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 is already owned on the bus</source>
+        <translation>%1 已在总线上被占用</translation>
+    </message>
+    <message>
+        <source>cannot own %1: %2</source>
+        <translation>无法占用 %1：%2</translation>
+    </message>
+</context>
+<context>
     <name>velmora::LauncherScreen</name>
     <message>
         <source>All</source>
         <translation>全部</translation>
-    </message>
-    <message>
-        <source>It seems your spotlight result is empty. Please try this command in the Terminal to rebuild the Spotlight index:</source>
-        <translation>Spotlight 结果似乎为空。请在终端中运行此命令以重建 Spotlight 索引：</translation>
-    </message>
-    <message>
-        <source>(Click to copy.)</source>
-        <translation>（点击复制。）</translation>
-    </message>
-    <message>
-        <source>You can also try apps like OnyX to rebuild the Spotlight index.</source>
-        <translation>也可以使用 OnyX 等应用程序重建 Spotlight 索引。</translation>
     </message>
     <message>
         <source>Unpin</source>
@@ -550,6 +679,33 @@
     <message>
         <source>No Results for &quot;%1&quot;</source>
         <translation>没有“%1”的结果</translation>
+    </message>
+    <message>
+        <source>Velmora found no applications.</source>
+        <translation>Velmora 未找到任何应用程序。</translation>
+    </message>
+    <message>
+        <source>It looks for them in the application folders of this system (~/.local/share/applications, /usr/share/applications and those of Flatpak and Snap) and in the folders you add in its settings.</source>
+        <translation>它会在本系统的应用程序文件夹（~/.local/share/applications、/usr/share/applications 以及 Flatpak 和 Snap 的文件夹）和您在设置中添加的文件夹中查找应用程序。</translation>
+    </message>
+    <message>
+        <source>Open Folder Settings</source>
+        <translation>打开文件夹设置</translation>
+    </message>
+    <message>
+        <source>Ctrl+%1</source>
+        <translation>Ctrl+%1</translation>
+    </message>
+    <message>
+        <source>Alt+%1</source>
+        <translation>Alt+%1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::LauncherViewObject</name>
+    <message>
+        <source>Your last changes could not be saved (%1). Velmora keeps them and tries again.</source>
+        <translation>无法保存您最近的更改（%1）。Velmora 会保留这些更改并重试。</translation>
     </message>
 </context>
 <context>
@@ -611,8 +767,8 @@
         <translation>欢迎使用 Velmora Launcher！</translation>
     </message>
     <message>
-        <source>A better replacement for Launchpad.</source>
-        <translation>Launchpad 的更佳替代品。</translation>
+        <source>All your applications, one key away.</source>
+        <translation>一键直达您的所有应用程序。</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "velmora/platform/DesktopShortcuts.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QKeySequence>
 #include <QSet>
@@ -190,15 +191,20 @@ std::optional<QString> DesktopShortcuts::ownerOf(QKeyCombination keys) const
                 ? m_sources.readStrv(QStringLiteral("org.gnome.desktop.wm.keybindings"),
                                      QStringLiteral("activate-window-menu"))
                 : std::nullopt;
-        if (menu && !accelerator.isEmpty() && menu->contains(accelerator, Qt::CaseInsensitive))
-            return QStringLiteral("GNOME's window menu");
+        if (menu && !accelerator.isEmpty() && menu->contains(accelerator, Qt::CaseInsensitive)) {
+            //: Fills in "%1 belongs to %2, so it never reaches Velmora."
+            return QCoreApplication::translate("velmora::DesktopShortcuts", "GNOME's window menu");
+        }
         return std::nullopt;
     }
     case Desktop::openbox:
         for (const char *name :
              {"openbox/rc.xml", "openbox/lxde-rc.xml", "openbox/lubuntu-rc.xml"}) {
-            if (openboxBinds(m_sources.configHome + u'/' + QLatin1String(name), keys))
-                return QStringLiteral("Openbox's key bindings");
+            if (openboxBinds(m_sources.configHome + u'/' + QLatin1String(name), keys)) {
+                //: Fills in "%1 belongs to %2, so it never reaches Velmora."
+                return QCoreApplication::translate("velmora::DesktopShortcuts",
+                                                   "Openbox's key bindings");
+            }
         }
         return std::nullopt;
     case Desktop::plasma:

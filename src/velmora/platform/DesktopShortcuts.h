@@ -33,7 +33,8 @@ public:
     [[nodiscard]] Desktop desktop() const { return m_desktop; }
 
     // What of the desktop's own takes `keys` before the launcher could see them
-    // ("GNOME's window menu", "KRunner"); none when nothing we know does.
+    // ("GNOME's window menu", "KRunner"), in the user's language as it goes into a
+    // translated sentence; none when nothing we know does.
     [[nodiscard]] std::optional<QString> ownerOf(QKeyCombination keys) const;
 
     // The line to add to a sway or Hyprland configuration; empty for other desktops.

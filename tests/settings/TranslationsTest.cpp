@@ -1,11 +1,16 @@
 #include "TestMain.h"
 
+#include "velmora/settings/HotKeyGuide.h"
 #include "velmora/settings/Translations.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -16,6 +21,16 @@ void removeInstalledTranslators()
         QCoreApplication::removeTranslator(translator);
         delete translator;
     }
+}
+
+// The %1…%99 and %n a text fills in.
+QSet<QString> placeholders(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("%(\\d{1,2}|n)"));
+    QSet<QString> found;
+    for (const QRegularExpressionMatch &match : pattern.globalMatch(text))
+        found.insert(match.captured());
+    return found;
 }
 
 } // namespace
@@ -59,6 +74,25 @@ private slots:
         // Qt's own standard texts come along (qt6-translations-l10n).
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
                  QStringLiteral("Abbrechen"));
+    }
+
+    // The desktop's part that takes the hot key goes into a translated sentence, so
+    // it must be translated too.
+    void theHotKeyOwnerIsNamedInTheUsersLanguage()
+    {
+        QVERIFY(velmora::installTranslations(*QCoreApplication::instance(),
+                                             QLocale(QStringLiteral("de_DE"))));
+        const velmora::DesktopShortcuts gnome(velmora::DesktopShortcuts::Desktop::gnome,
+                                              {QString(), [](const QString &, const QString &) {
+                                                   return std::optional<QStringList>(
+                                                       QStringList{QStringLiteral("<Alt>space")});
+                                               }});
+        velmora::HotKeyGuide guide(gnome, {}, {});
+        guide.setKeys(QKeyCombination(Qt::AltModifier, Qt::Key_Space));
+        QVERIFY2(guide.headline().endsWith(
+                     QStringLiteral(" ist durch das Fenstermenü von GNOME belegt und erreicht "
+                                    "Velmora daher nie.")),
+                 qPrintable(guide.headline()));
     }
 
     void everyShippedLanguageLoadsWithItsPlurals_data()
@@ -127,6 +161,60 @@ private slots:
         QCOMPARE(translator.translate("LauncherView", "%n result(s)", nullptr, 1), one);
         QCOMPARE(translator.translate("LauncherView", "%n result(s)", nullptr, 3), few);
         QCOMPARE(translator.translate("LauncherView", "%n result(s)", nullptr, 5), many);
+    }
+
+    // A translation that drops or renumbers a placeholder shows the wrong words, or
+    // none, once arg() fills it in: the build's completeness check cannot see that.
+    void everyTranslationKeepsItsPlaceholders_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"en", "de", "fr", "es", "it", "pt_BR", "ru", "ja", "zh_CN"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void everyTranslationKeepsItsPlaceholders()
+    {
+        QFETCH(QString, language);
+        QFile file(QStringLiteral(VELMORA_TRANSLATIONS_DIR "/velmora_%1.ts").arg(language));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        QXmlStreamReader xml(&file);
+        QString context;
+        QString source;
+        bool plural = false;
+        bool finished = false;
+        QStringList wrong;
+        int checked = 0;
+        const auto check = [&](const QString &text) {
+            ++checked;
+            if (placeholders(text) != placeholders(source))
+                wrong << context + u'|' + source + QStringLiteral(" -> ") + text;
+        };
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            const auto name = xml.name();
+            if (name == u"name") {
+                context = xml.readElementText();
+            } else if (name == u"message") {
+                plural = xml.attributes().value(QLatin1String("numerus")) == u"yes";
+            } else if (name == u"source") {
+                source = xml.readElementText();
+            } else if (name == u"translation") {
+                // Unfinished entries are the completeness check's business.
+                finished = xml.attributes().value(QLatin1String("type")).isEmpty();
+                if (!plural) {
+                    const QString text = xml.readElementText();
+                    if (finished)
+                        check(text);
+                }
+            } else if (name == u"numerusform") {
+                const QString text = xml.readElementText();
+                if (finished)
+                    check(text);
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QVERIFY(checked > 0);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
     }
 };
 

@@ -9,6 +9,7 @@ packages=(
   qt6-svg-dev qt6-image-formats-plugins qt6-qpa-plugins qt6-wayland qt6-l10n-tools
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtquick-dialogs
+  qml6-module-qt-labs-folderlistmodel
   qml6-module-qtqml-workerscript qml6-module-qttest
   libgl-dev libvulkan-dev libxkbcommon-dev
   libsqlite3-dev libsqlitecpp-dev
@@ -17,7 +18,7 @@ packages=(
   libboost-dev libbenchmark-dev
   wordnet-dev wordnet-base
   libx11-dev libxcb1-dev libxcb-keysyms1-dev
-  xvfb xauth xdotool x11-utils imagemagick xcompmgr xdg-utils dbus-daemon
+  xvfb xauth xdotool x11-utils imagemagick xcompmgr openbox sqlite3 python3 xdg-utils dbus-daemon
   fonts-material-design-icons-iconfont
   clang libclang-rt-14-dev
 )

@@ -323,9 +323,10 @@ void AppDelegate::applyFrameForSetting()
 
 void AppDelegate::centerOnPointerScreen(QWindow &window)
 {
-    const auto frame = VelmoraWindow::screenFrameAt(QCursor::pos());
+    const auto frame = VelmoraWindow::availableFrameAt(QCursor::pos());
     if (!frame)
         return;
+    window.resize(VelmoraWindow::fitInto(window, window.size(), *frame));
     const QPoint centre = frame->center();
     window.setPosition(centre.x() - window.width() / 2, centre.y() - window.height() / 2);
 }

@@ -132,12 +132,17 @@ int runGui(int &argc, char **argv, const GuiRequest &request, const GuiTuning &t
                      &AppDelegate::hideLauncher);
     QObject::connect(&instance, &SingleInstance::messageReceived, &delegate,
                      &AppDelegate::handleInstanceMessage);
-    QObject::connect(&updater, &Updater::checkFinished, &delegate,
-                     [&delegate](const Updater::Result &result, bool userInitiated) {
-                         if (userInitiated && delegate.statusBarItem())
-                             delegate.statusBarItem()->showMessage(
-                                 QStringLiteral("Velmora Launcher"), result.message);
-                     });
+    QObject::connect(
+        &updater, &Updater::checkFinished, &delegate,
+        [&delegate, &launcherScreen](const Updater::Result &result, bool userInitiated) {
+            if (!userInitiated)
+                return;
+            // In the launcher itself: there may be no tray to show a balloon.
+            launcherScreen.showMessage(result.message);
+            if (delegate.statusBarItem())
+                delegate.statusBarItem()->showMessage(QStringLiteral("Velmora Launcher"),
+                                                      result.message);
+        });
     delegate.applicationDidFinishLaunching();
     if (tuning.started)
         tuning.started(delegate);

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Velmora
 import Velmora.Settings
 
 // The tab bar (symbol over label, as a toolbar) and the selected tab's view.
@@ -18,6 +19,16 @@ Item {
 
     SystemPalette { id: pal; colorGroup: SystemPalette.Active }
 
+    // The keys a settings window answers everywhere: Escape closes it, Ctrl+Q quits.
+    Shortcut {
+        sequence: "Escape"
+        onActivated: if (root.Window.window) root.Window.window.hide()
+    }
+    Shortcut {
+        sequence: "Ctrl+Q"
+        onActivated: Qt.quit()
+    }
+
     Rectangle {
         anchors.fill: parent
         color: pal.window
@@ -28,7 +39,7 @@ Item {
         objectName: "settingsToolbar"
         width: parent.width
         height: 64
-        color: Qt.darker(pal.window, VelmoraTheme.isDark(pal) ? 0.85 : 1.03)
+        color: Qt.darker(pal.window, Theme.dark ? 0.85 : 1.03)
 
         Row {
             anchors.centerIn: parent
@@ -67,13 +78,13 @@ Item {
                             name: tabButton.symbol
                             accessibleName: tabButton.title
                             size: 22
-                            color: tabButton.selected ? VelmoraTheme.accent(pal) : pal.windowText
+                            color: tabButton.selected ? Theme.brandAccent : pal.windowText
                         }
                         Label {
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: tabButton.title
                             font.pixelSize: 12
-                            color: tabButton.selected ? VelmoraTheme.accent(pal) : pal.windowText
+                            color: tabButton.selected ? Theme.brandAccent : pal.windowText
                         }
                     }
                 }

@@ -248,14 +248,14 @@ def step_command_digits(rig):
 
 
 def step_alt_digits_and_shift(rig):
-    """Alt+2 narrows to the second category; Shift zooms while held."""
+    """Alt+3 narrows to the second category (Alt+1 is All); Shift zooms while held."""
     show(rig)
     rig.run(["xdotool", "keydown", "alt"])
     time.sleep(0.2)
-    rig.run(["xdotool", "key", "2"])
+    rig.run(["xdotool", "key", "3"])
     rig.run(["xdotool", "keyup", "alt"])
     check(eventually(lambda: category_rows(rig) == ["Graphics & Design"]),
-          f"Alt+2 shows {category_rows(rig)}")
+          f"Alt+3 shows {category_rows(rig)}")
     rig.run(["xdotool", "keydown", "alt"])
     rig.run(["xdotool", "key", "1"])
     rig.run(["xdotool", "keyup", "alt"])
@@ -328,9 +328,9 @@ def step_view_type_menu(rig):
     keeps the narrowed category."""
     show(rig)
     rig.run(["xdotool", "keydown", "alt"])
-    rig.run(["xdotool", "key", "2"])
+    rig.run(["xdotool", "key", "3"])
     rig.run(["xdotool", "keyup", "alt"])
-    check(eventually(lambda: category_rows(rig) == ["Graphics & Design"]), "Alt+2 did not narrow")
+    check(eventually(lambda: category_rows(rig) == ["Graphics & Design"]), "Alt+3 did not narrow")
     open_launcher_menu(rig)
     choose_menu(rig, "View", "Grid")
     time.sleep(0.3)

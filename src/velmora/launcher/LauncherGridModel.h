@@ -12,7 +12,8 @@ namespace velmora {
 // grid, each with its place in content coordinates. Updates are made in place: a row that
 // stays keeps its delegate and is told only what changed, so typing or scrolling never
 // rebuilds the whole grid. Main thread only.
-class LauncherGridModel final : public QAbstractListModel {
+// Not final: Qt 6.4's QML registration derives from every default-constructible type.
+class LauncherGridModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the application")

@@ -68,9 +68,10 @@ struct LauncherEnvironment {
 
 // The launcher screen's view model: the library content, its categories in display order,
 // the search, the virtual grid and the keyboard highlight. Main thread only.
-class LauncherViewObject final : public QObject,
-                                 public AppDiscoverServiceDelegate,
-                                 public AccessRankDelegate {
+// Not final: Qt 6.4's QML registration derives from every default-constructible type.
+class LauncherViewObject : public QObject,
+                           public AppDiscoverServiceDelegate,
+                           public AccessRankDelegate {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the application")

@@ -360,6 +360,32 @@ def step_restart_keeps_list(rig):
     check(eventually(lambda: grid(rig)["viewType"] == "grid"), "Grid was not chosen")
 
 
+def step_add_other_folders(rig):
+    """Settings > Permissions lists the folders searched and opens the folder dialog."""
+    show(rig)
+    rig.key("ctrl+comma")
+    check(eventually(lambda: shown(rig, "Settings")), "Ctrl+, did not open Settings")
+    tab = eventually(lambda: named(rig, "settingsTab1", "SettingsView"), 3)
+    check(tab, "no Permissions tab")
+    click_item(rig, tab, title="Settings", report_name="SettingsView")
+    check(eventually(lambda: named(rig, "scannedFolders", "SettingsView"), 3),
+          "the folders already searched are not listed")
+    add = eventually(lambda: named(rig, "addFolderButton", "SettingsView"), 3)
+    click_item(rig, add, title="Settings", report_name="SettingsView")
+
+    def dialog_open():
+        for title in ("Cancel", "Choose", "Open"):
+            if texted(rig, title, "SettingsView"):
+                return True
+        return rig.window_id("Add Other Folders") is not None
+    check(eventually(dialog_open, 5), "Add Other Folders opened no dialog")
+    rig.screenshot("add-folders")
+    rig.key("Escape")
+    time.sleep(0.3)
+    rig.key("Escape")
+    eventually(lambda: not shown(rig, "Settings"), 3)
+
+
 def step_settings_by_keyboard(rig):
     """Ctrl+, opens Settings; Escape closes it; Ctrl+Q from it quits."""
     show(rig)
@@ -575,6 +601,7 @@ STEPS = [
     step_header_editor,
     step_drag_to_drop_list,
     step_header_arrows_follow_new_category,
+    step_add_other_folders,
     step_settings_by_keyboard,
 ]
 

@@ -3,6 +3,7 @@
 #include "velmora/app/AppDelegate.h"
 #include "velmora/app/PublicSettings.h"
 #include "velmora/app/WindowContent.h"
+#include "velmora/discovery/DiscoveryEnvironment.h"
 #include "velmora/discovery/FolderManager.h"
 #include "velmora/platform/HotKey.h"
 #include "velmora/platform/LoginItem.h"
@@ -15,6 +16,7 @@
 
 #include "kestrelkit/BundleInfo.h"
 
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -34,6 +36,13 @@ SettingsScreens::SettingsScreens(PublicSettings &settings, QObject *parent)
     , m_about(std::make_unique<AboutModel>(kestrelkit::BundleInfo::main()))
     , m_onboarding(std::make_unique<OnboardingController>(LoginItem()))
 {
+    // What discovery always searches, besides the user's own folders.
+    QStringList scanned;
+    for (const QString &folder : DiscoveryEnvironment::fromProcess().searchScopes({}))
+        if (QFileInfo(folder).isDir())
+            scanned.append(folder);
+    m_folders->setScannedFolders(scanned);
+
     // The settings models write the same defaults keys; PublicSettings announces the change
     // to the tray and the window policy.
     connect(m_general.get(), &GeneralSettingsModel::showMenubarIconChanged, this,

@@ -82,6 +82,16 @@ Item {
         }
 
         Label {
+            objectName: "scannedFolders"
+            visible: root.folders.scannedFolders.length > 0
+            text: qsTr("Always searched: %1").arg(root.folders.scannedFolders.join(", "))
+            color: Theme.secondaryText
+            font.pixelSize: 12
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+        }
+
+        Label {
             objectName: "folderMessage"
             visible: text !== ""
             text: root.folders.message

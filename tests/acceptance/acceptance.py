@@ -566,14 +566,14 @@ def step_legible_over_other_windows(rig):
         check(eventually(lambda: shown(rig, "behind"), 5), "no window behind")
         show(rig)
         g = grid(rig)
-        last = g["rows"][-1]
-        ox, oy, ow, oh = g["origin"]
-        top = oy + last["top"] - g["contentY"] + last["height"] + 10
-        x, y, w, h = rig.geometry(LAUNCHER)
+        # Beside the first header's centred title: nothing but the launcher's background.
+        first = g["rows"][0]
+        ox, oy, _, _ = g["origin"]
+        top = oy + first["top"] - g["contentY"] + 4
+        x, y, _, _ = rig.geometry(LAUNCHER)
         ratio = rig.report()["devicePixelRatio"]
-        region = (x + (ox + g["sideMargin"]) * ratio, y + top * ratio,
-                  (ow - 2 * g["sideMargin"]) * ratio, min(60, oy + oh - top - 20) * ratio)
-        check(region[3] > 10, "no empty part of the grid to look at")
+        region = (x + (ox + g["sideMargin"]) * ratio, y + top * ratio, 90 * ratio,
+                  (first["height"] - 10) * ratio)
         path = rig.screenshot("legibility", region)
         _, deviation = rig.pixel_stats(path)
         check(deviation < 0.08, f"the stripes behind show through (deviation {deviation:.3f})")

@@ -372,6 +372,7 @@ void LauncherScreenTest::arrowsAcrossHeaders()
     screen.saveProxy(nullptr);
     QCOMPARE(f.model->gridColumnCount(), viewType == QLatin1String("list") ? 1 : 5);
     f.model->resetHighlight();
+    f.model->applyHeaderRule(); // already on row 0: no change for the screen to react to
     QCOMPARE(f.model->highlightItemY(), 1);
 
     const QHash<QChar, const char *> names{{u'U', "keyboardPressedUp"},
@@ -738,6 +739,7 @@ void LauncherScreenTest::headerPlaceFollowsANewLastCategory()
     f.model->setLauncherContent({{a, {a1, a2}}, {b, {b1}}});
     f.model->setTotalWidth(kThreeColumns);
     LauncherScreen screen(*f.model);
+    screen.setHeaderHeight(30); // lays the rows out
     screen.setViewport(0, 10000);
     QAbstractItemModel &rows = *screen.visibleRows();
     const auto roles = rolesOf(rows);

@@ -26,6 +26,9 @@ def shown(rig, title=LAUNCHER):
 
 
 def show(rig):
+    """Opens the launcher afresh (closing it first when it is open), as a person would."""
+    if shown(rig):
+        hide(rig)
     rig.velmora_cmd("--show")
     check(eventually(lambda: shown(rig)), "the launcher did not show")
     check(eventually(lambda: rig.focused_title() == LAUNCHER), "the launcher has no focus")
@@ -163,7 +166,7 @@ def step_onboarding_by_keyboard(rig):
     rig.key("Return")
     check(eventually(lambda: not shown(rig, ONBOARDING)), "Return on the last page did not finish")
     check(eventually(lambda: shown(rig), 5), "the launcher did not follow the tour")
-    check(rig.defaults().get("oobe.isOnboardingFinished") is not None,
+    check(rig.defaults().get("oobe.isOnboardingFinished") is True,
           "the finished tour is not in the defaults file")
 
 
@@ -339,8 +342,8 @@ def step_view_type_menu(rig):
     open_launcher_menu(rig)
     choose_menu(rig, "View", "List")
     check(eventually(lambda: grid(rig)["viewType"] == "list"), "List was not chosen")
-    check(eventually(lambda: rig.defaults().get("Launcher.viewType") is not None),
-          "the view type is not in the defaults file")
+    check(eventually(lambda: rig.defaults().get("Launcher.viewType") == "list"),
+          f"the view type is not in the defaults file: {rig.defaults()}")
     rig.key("Down", "Down", "Down", "Down", "Down", "Down", "Down")
     check(grid(rig)["highlight"] == [9, 0], f"list Down x7: {grid(rig)['highlight']}")
     rig.key("Up")
@@ -391,12 +394,12 @@ def step_settings_by_keyboard(rig):
     show(rig)
     rig.key("ctrl+comma")
     check(eventually(lambda: shown(rig, "Settings")), "Ctrl+, did not open Settings")
-    check(eventually(lambda: rig.focused_title() == "Settings"), "Settings has no focus")
+    check(eventually(lambda: rig.focused_title().startswith("Settings")), "Settings has no focus")
     rig.key("Escape")
     check(eventually(lambda: not shown(rig, "Settings")), "Escape did not close Settings")
     show(rig)
     rig.key("ctrl+comma")
-    check(eventually(lambda: rig.focused_title() == "Settings"), "Settings has no focus")
+    check(eventually(lambda: rig.focused_title().startswith("Settings")), "Settings has no focus")
     rig.key("ctrl+q")
     check(eventually(lambda: not rig.alive(), 5), "Ctrl+Q in Settings did not quit")
 
@@ -443,6 +446,7 @@ def step_header_editor(rig):
           f"the symbol search field {field['frame']} is outside the {w}x{h} window")
     check(eventually(lambda: (rig.report() or {}).get("focus") == "titleField", 2),
           f"the title field has no focus ({(rig.report() or {}).get('focus')!r})")
+    rig.key("ctrl+a")
     rig.type("Tools")
     rig.key("Escape")
     check(eventually(lambda: rig.query("SELECT 1 FROM Category WHERE title = 'Tools'")),
@@ -461,7 +465,8 @@ def step_header_editor(rig):
 def step_drag_to_drop_list(rig):
     """Dragging a tile whose path holds '#' and '?' onto a drop target moves it."""
     show(rig)
-    source = tile(rig, "Gimlet")
+    rig.type("gimlet")  # brings it to the top, wherever its category has gone
+    source = eventually(lambda: tile(rig, "Gimlet"), 3)
     check(source, "no Gimlet tile")
     start = to_screen(rig, source["frame"])
     x, y, w, h = rig.geometry(LAUNCHER)
@@ -485,11 +490,7 @@ def step_drag_to_drop_list(rig):
     rig.run(["xdotool", "mouseup", "1"])
     check(eventually(lambda: category_of(rig, "Gimlet") == "Utilities"),
           f"Gimlet is in {category_of(rig, 'Gimlet')!r} after the drop")
-    show(rig)
-    click_item(rig, tile(rig, "Gimlet"), button=3)
-    choose_menu(rig, "Category", "Graphics & Design")
-    check(eventually(lambda: category_of(rig, "Gimlet") == "Graphics & Design"),
-          "could not move Gimlet back")
+    # Its emptied category is gone from the menus: Gimlet stays there for the later steps.
 
 
 def step_header_arrows_follow_new_category(rig):
@@ -599,8 +600,8 @@ STEPS = [
     step_dictionary_card,
     step_legible_over_other_windows,
     step_header_editor,
-    step_drag_to_drop_list,
     step_header_arrows_follow_new_category,
+    step_drag_to_drop_list,
     step_add_other_folders,
     step_settings_by_keyboard,
 ]

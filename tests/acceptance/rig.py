@@ -5,6 +5,7 @@ person would: `velmora --show`, keys, clicks and drags through xdotool, at posit
 from the window geometry and the layout report the launcher writes when
 VELMORA_LAYOUT_REPORT names a folder."""
 
+import base64
 import json
 import os
 import shutil
@@ -343,11 +344,23 @@ class Rig:
             return []
 
     def defaults(self):
+        """The defaults file's entries, decoded: {key: value}."""
         try:
             with open(self.defaults_path) as f:
-                return json.load(f)
+                entries = json.load(f).get("entries", {})
         except (OSError, ValueError):
             return {}
+        values = {}
+        for key, entry in entries.items():
+            if "data" in entry:
+                raw = base64.b64decode(entry["data"])
+                try:
+                    values[key] = json.loads(raw)
+                except ValueError:
+                    values[key] = raw.decode(errors="replace")
+            else:
+                values[key] = entry.get("value")
+        return values
 
     def query(self, sql, *params):
         db = sqlite3.connect(f"file:{self.store_path}?mode=ro", uri=True, timeout=5)

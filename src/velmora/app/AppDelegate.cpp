@@ -323,11 +323,16 @@ void AppDelegate::applyFrameForSetting()
 
 void AppDelegate::centerOnPointerScreen(QWindow &window)
 {
-    const auto frame = VelmoraWindow::availableFrameAt(QCursor::pos());
-    if (!frame)
+    const auto available = VelmoraWindow::availableFrameAt(QCursor::pos());
+    if (!available)
         return;
-    window.resize(VelmoraWindow::fitInto(window, window.size(), *frame));
-    const QPoint centre = frame->center();
+    // These windows carry the window manager's title bar and border, which are only known
+    // once shown: leave room for a usual one until then.
+    const QMargins decoration =
+        window.frameMargins().isNull() ? QMargins(8, 40, 8, 8) : window.frameMargins();
+    const QRect frame = available->marginsRemoved(decoration);
+    window.resize(VelmoraWindow::fitInto(window, window.size(), frame));
+    const QPoint centre = frame.center();
     window.setPosition(centre.x() - window.width() / 2, centre.y() - window.height() / 2);
 }
 

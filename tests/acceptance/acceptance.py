@@ -389,12 +389,22 @@ def step_add_other_folders(rig):
     eventually(lambda: not shown(rig, "Settings"), 3)
 
 
+def settings_uncovered(rig):
+    """Settings is not under the launcher (which floats above other windows)."""
+    if not shown(rig):
+        return True
+    order = rig.stacking()
+    settings, launcher = int(rig.window_id("Settings")), int(rig.window_id(LAUNCHER))
+    return settings in order and launcher in order and order.index(settings) > order.index(launcher)
+
+
 def step_settings_by_keyboard(rig):
     """Ctrl+, opens Settings; Escape closes it; Ctrl+Q from it quits."""
     show(rig)
     rig.key("ctrl+comma")
     check(eventually(lambda: shown(rig, "Settings")), "Ctrl+, did not open Settings")
     check(eventually(lambda: rig.focused_title().startswith("Settings")), "Settings has no focus")
+    check(settings_uncovered(rig), "Settings opened behind the launcher")
     rig.key("Escape")
     check(eventually(lambda: not shown(rig, "Settings")), "Escape did not close Settings")
     show(rig)

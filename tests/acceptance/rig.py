@@ -239,6 +239,12 @@ class Rig:
         return (values["Absolute upper-left X"], values["Absolute upper-left Y"],
                 values["Width"], values["Height"])
 
+    def stacking(self):
+        """The managed windows' ids, bottom to top (as the window manager stacks them)."""
+        out = self.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"], check_rc=False) or ""
+        return [int(w, 16) for w in out.split("#")[-1].replace(",", " ").split()
+                if w.startswith("0x")]
+
     def focused_title(self):
         return (self.run(["xdotool", "getwindowfocus", "getwindowname"], check_rc=False)
                 or "").strip()

@@ -283,6 +283,9 @@ void AppDelegate::hideLauncher()
 
 void AppDelegate::showSettings()
 {
+    // The launcher floats above other windows: left open, it would cover Settings.
+    if (m_window && m_window->isVisible())
+        hideLauncher();
     centerOnPointerScreen(*m_settingsWindow);
     bringToFront(*m_settingsWindow);
 }

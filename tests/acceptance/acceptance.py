@@ -634,9 +634,12 @@ def run_steps(rig, steps):
                 rig.screenshot("fail-" + step.__name__)
             except StepFailed:
                 pass
+            # A launcher left hung or half-way must not fail the steps after it.
+            rig.stop()
         except Exception:  # a broken step is a failure, not the end of the run
             failures.append(step.__name__)
             print(f"FAIL - {step.__name__}:\n{traceback.format_exc()}", flush=True)
+            rig.stop()
     return failures
 
 

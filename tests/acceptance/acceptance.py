@@ -481,7 +481,7 @@ def step_drag_to_drop_list(rig):
     start = to_screen(rig, source["frame"])
     x, y, w, h = rig.geometry(LAUNCHER)
     # Grab, move a little to start the drag (the drop list opens), then find the target.
-    rig.run(["xdotool", "mousemove", "--sync", str(int(start[0])), str(int(start[1])),
+    rig.run(["xdotool", "mousemove", str(int(start[0])), str(int(start[1])), "sleep", "0.1",
              "mousedown", "1"])
     for i in range(1, 8):
         time.sleep(0.05)

@@ -258,7 +258,7 @@ class Rig:
     def drag(self, start, end, steps=12):
         """Presses at `start`, moves to `end` in steps a drag threshold notices, releases."""
         (x0, y0), (x1, y1) = start, end
-        self.run(["xdotool", "mousemove", "--sync", str(int(x0)), str(int(y0)), "mousedown", "1"])
+        self.run(["xdotool", "mousemove", str(int(x0)), str(int(y0)), "mousedown", "1"])
         for i in range(1, steps + 1):
             time.sleep(0.05)
             x = x0 + (x1 - x0) * i / steps
@@ -270,10 +270,11 @@ class Rig:
         self.run(["xdotool", "mouseup", "1"])
 
     def hover(self, x, y):
-        self.run(["xdotool", "mousemove", "--sync", str(int(x)), str(int(y))])
+        self.run(["xdotool", "mousemove", str(int(x)), str(int(y)), "sleep", "0.1"])
 
     def click(self, x, y, button=1, count=1):
-        self.run(["xdotool", "mousemove", "--sync", str(int(x)), str(int(y)),
+        # No --sync: it waits for a motion that never comes when the pointer is already there.
+        self.run(["xdotool", "mousemove", str(int(x)), str(int(y)), "sleep", "0.1",
                   "click", "--repeat", str(count), "--delay", "80", str(button)])
 
     def screenshot(self, name, region=None):

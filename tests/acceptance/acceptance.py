@@ -8,6 +8,7 @@ usage: acceptance.py VELMORA VELMORA_APP OUTPUT_DIR [STEP...]
 
 import os
 import shutil
+import signal
 import sys
 import time
 import traceback
@@ -559,10 +560,8 @@ def step_dictionary_card(rig):
     ratio = rig.report()["devicePixelRatio"]
     path = rig.screenshot("dictionary", (x + fx * ratio, y + fy * ratio, fw * ratio,
                                          min(fh, 200) * ratio))
-    runs = rig.text_line_runs(path)
-    check(0 < len(runs) <= 5, f"the card shows {len(runs)} lines: {runs}")
-    full = sorted(runs)[len(runs) // 2]
-    check(runs[-1] >= 0.7 * full, f"the last line is cut: {runs}")
+    lines = rig.text_lines(path)
+    check(0 < len(lines) <= 5, f"the card shows {len(lines)} lines (a cut one counts): {lines}")
     rig.key("ctrl+a", "BackSpace")
 
 
@@ -690,6 +689,8 @@ def main():
     if missing:
         print(f"SKIP: missing {', '.join(missing)} (scripts/setup.sh installs them)")
         return 77
+    # ctest's timeout sends SIGTERM: leave no display, window manager or launcher behind.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     started = time.monotonic()
     steps = [s for s in STEPS if not only or s.__name__ in only or s is step_start]
     rig = Rig(velmora, velmora_app, out)

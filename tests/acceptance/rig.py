@@ -294,29 +294,27 @@ class Rig:
         mean, deviation = out.split()
         return float(mean), float(deviation)
 
-    def text_line_runs(self, path):
-        """Heights of the bands of rows that hold text in the image (ink against its
-        background), top to bottom."""
+    def text_lines(self, path):
+        """The bands of rows that hold ink, top to bottom, as (first row, height): one per
+        line of text, a cut line included."""
         out = self.run(["/usr/bin/convert", path, "-colorspace", "Gray", "-resize", "1x!",
                         "-depth", "8", "txt:-"])
         values = []
         for line in out.splitlines()[1:]:
-            grey = line.split("(")[1].split(")")[0].split(",")[0]
-            values.append(float(grey))
+            values.append(float(line.split("(")[1].split(")")[0].split(",")[0]))
         if not values:
             return []
         rounded = [round(v) for v in values]
         background = max(set(rounded), key=rounded.count)  # the commonest row: no ink
-        runs, current = [], 0
-        for v in values:
-            if abs(v - background) > 4:
-                current += 1
-            elif current:
-                runs.append(current)
-                current = 0
-        if current:
-            runs.append(current)
-        return runs
+        bands, start = [], None
+        for row, v in enumerate(values + [background]):
+            if abs(v - background) > 2:  # a short line ("noun") inks its rows but lightly
+                start = row if start is None else start
+            elif start is not None:
+                if row - start >= 3:  # thinner is noise, not a line
+                    bands.append((start, row - start))
+                start = None
+        return bands
 
     # --- what the launcher reports and keeps ---
 

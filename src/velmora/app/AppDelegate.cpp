@@ -99,8 +99,9 @@ void AppDelegate::applicationDidFinishLaunching()
         centerOnPointerScreen(*m_onboardingWindow);
         QTimer::singleShot(0, m_onboardingWindow.get(), &QWindow::hide);
     } else {
-        bringToFront(*m_onboardingWindow);
+        // Fitted to the screen before it is mapped: a window manager may keep the first size.
         centerOnPointerScreen(*m_onboardingWindow);
+        bringToFront(*m_onboardingWindow);
     }
 
     createLauncherWindow();

@@ -26,9 +26,13 @@ FocusScope {
         target: view.window
         // The reset runs as the window is shown, before it can receive keys: run on
         // activation, it wiped letters typed between the map and the focus-in.
+        // Hiding runs the same reset without animation, so the first frame of the next show
+        // is already the reset one.
         function onVisibleChanged() {
             if (view.window.visible)
                 view.screen.keyWindowReset()
+            else
+                view.screen.resetWhileHidden()
         }
         function onActiveChanged() {
             if (view.window.active)
@@ -38,10 +42,6 @@ FocusScope {
         function onShowingPopoverChanged() {
             if (!view.window.showingPopover)
                 searchField.forceActiveFocus()
-        }
-        function onVisibleChanged() {
-            if (!view.window.visible)
-                view.screen.resetWhileHidden()
         }
     }
     Connections {

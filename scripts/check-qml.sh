@@ -22,7 +22,19 @@ while IFS= read -r qmldir; do
 done < <(find "$build/src" -name qmldir -path '*/Velmora*' 2>/dev/null | sort)
 [ ${#imports[@]} -gt 0 ] || { echo "check-qml: no built QML modules under $build/src (build first)" >&2; exit 1; }
 
-mapfile -t files < <(git ls-files -- '*.qml')
+# Each QML file is linted as the build lays it out, beside its module's generated qmldir
+# (a singleton such as Theme is only known as one there); a file no module copies is
+# linted where it is.
+mapfile -t sources < <(git ls-files -- '*.qml')
+files=()
+for source in "${sources[@]}"; do
+    copy=""
+    while IFS= read -r candidate; do
+        [ -f "$(dirname "$candidate")/qmldir" ] && grep -q "[[:space:]]$(basename "$source")\$" \
+            "$(dirname "$candidate")/qmldir" && copy=$candidate && break
+    done < <(find "$build/src" -name "$(basename "$source")" -not -path '*/.rcc/*' 2>/dev/null)
+    files+=("${copy:-$source}")
+done
 status=0
 output=$("$qmllint" "${imports[@]}" \
     --unqualified warning --property warning --type warning --required warning \

@@ -9,6 +9,7 @@ packages=(
   qt6-svg-dev qt6-image-formats-plugins qt6-qpa-plugins qt6-wayland qt6-l10n-tools
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtquick-dialogs
+  qml6-module-qt-labs-folderlistmodel
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qttest
   libgl-dev libvulkan-dev libxkbcommon-dev
   libsqlite3-dev
@@ -20,7 +21,7 @@ packages=(
   qt6-base-private-dev qt6-wayland-dev qt6-wayland-dev-tools wayland-protocols libwayland-dev
   sway grim wtype jq
   gsettings-desktop-schemas gnome-settings-daemon-common dconf-gsettings-backend dconf-service
-  xvfb xauth xdotool x11-utils imagemagick xcompmgr xdg-utils dbus-daemon
+  xvfb xauth xdotool x11-utils imagemagick xcompmgr openbox sqlite3 python3 xdg-utils dbus-daemon
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0 qt6-translations-l10n fonts-vlgothic
   fonts-material-design-icons-iconfont
   clang libclang-rt-14-dev

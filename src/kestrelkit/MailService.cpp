@@ -30,12 +30,40 @@ QString findProgram(const QString &name, const QStringList &paths)
                            : QStandardPaths::findExecutable(name, paths);
 }
 
+// How long a desktop helper may take to say whether it found a program; one still running
+// then has handed over to a program that stays open, which counts as done.
+constexpr int kHelperAnswerMs = 10000;
+
+// Runs a desktop helper (xdg-email, xdg-open, gio) and tells whether it opened something:
+// these helpers exit non-zero when no program takes the request, which a detached start
+// cannot see. Runs off the main thread (the archive's thread).
+bool helperSucceeds(const QString &program, const QStringList &arguments)
+{
+    auto *helper = new QProcess;
+    helper->setProgram(program);
+    helper->setArguments(arguments);
+    helper->setStandardOutputFile(QProcess::nullDevice());
+    helper->setStandardErrorFile(QProcess::nullDevice());
+    helper->start();
+    if (!helper->waitForStarted()) {
+        delete helper;
+        return false;
+    }
+    if (!helper->waitForFinished(kHelperAnswerMs)) {
+        // Deleting it would kill the program it started: leave it to run.
+        return true;
+    }
+    const bool ok = helper->exitStatus() == QProcess::NormalExit && helper->exitCode() == 0;
+    delete helper;
+    return ok;
+}
+
 bool openWithDesktop(const QString &url, const QStringList &paths)
 {
     if (const QString xdgOpen = findProgram(QStringLiteral("xdg-open"), paths); !xdgOpen.isEmpty())
-        return QProcess::startDetached(xdgOpen, {url});
+        return helperSucceeds(xdgOpen, {url});
     if (const QString gio = findProgram(QStringLiteral("gio"), paths); !gio.isEmpty())
-        return QProcess::startDetached(gio, {QStringLiteral("open"), url});
+        return helperSucceeds(gio, {QStringLiteral("open"), url});
     return false;
 }
 
@@ -61,12 +89,12 @@ FeedbackMail compose(const MailService::Environment &env, const ZipResult &zip)
         if (mail.attachment)
             args << QStringLiteral("--attach") << *mail.attachment;
         args << mail.recipient;
-        if (QProcess::startDetached(xdgEmail, args)) {
+        if (helperSucceeds(xdgEmail, args)) {
             mail.route = FeedbackMail::Route::xdgEmail;
             log().info(QStringLiteral("Opened the feedback mail through %1").arg(xdgEmail));
             return mail;
         }
-        log().error(QStringLiteral("Could not start %1").arg(xdgEmail));
+        log().error(QStringLiteral("%1 found no mail program").arg(xdgEmail));
     }
 
     // A mailto: URL cannot carry an attachment: tell the user where the archive is.

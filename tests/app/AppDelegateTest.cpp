@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using velmora::AppDelegate;
 using velmora::HotKey;
 using velmora::PublicSettings;
@@ -121,7 +123,14 @@ private slots:
         QCOMPARE(m_delegate->settingsWindow()->title(), QStringLiteral("Settings"));
         QCOMPARE(m_delegate->settingsWindow()->size(), QSize(400, 300));
         QVERIFY(!m_delegate->settingsWindow()->isVisible());
-        QCOMPARE(m_delegate->onboardingWindow()->size(), QSize(1000, 500));
+        // 1000 x 500, unless the screen (800 x 600 offscreen) is narrower: it never starts
+        // larger than the free part of its screen, title bar included.
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const QSize onboarding = m_delegate->onboardingWindow()->size();
+        QCOMPARE(onboarding.height(), 500);
+        QVERIFY2(onboarding.width() <= std::min(1000, screen.width()) &&
+                     onboarding.width() >= std::min(1000, screen.width() - 16),
+                 qPrintable(QString::number(onboarding.width())));
     }
 
     void firstLaunchShowsOnboardingOnly()
@@ -252,8 +261,11 @@ private slots:
     void showSettingsWindow()
     {
         start(true);
+        m_delegate->window()->show();
         post("showSettingsWindow");
         QVERIFY(m_delegate->settingsWindow()->isVisible());
+        // The launcher floats above other windows: it goes, or it would hide Settings.
+        QVERIFY(!m_delegate->window()->isVisible());
     }
 
     void checkUpdateAsksOnTheNextTurn()

@@ -146,6 +146,22 @@ private slots:
         QVERIFY2(mail.message.contains(*mail.attachment), qPrintable(mail.message));
     }
 
+    // xdg-email finds no mail program and says so by its exit status: not a success.
+    void xdgEmailWithoutAMailProgramFallsBack()
+    {
+        const QString script = m_bin + QStringLiteral("/xdg-email");
+        QFile f(script);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\necho 'xdg-email: no method available' >&2\nexit 3\n");
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        auto e = env();
+        e.openUrl = [](const QString &) { return false; };
+        const FeedbackMail mail = MailService::showSendFeedbackMail(e).result();
+        QCOMPARE(mail.route, FeedbackMail::Route::none);
+        QVERIFY(mail.message.contains(QLatin1String("No mail program")));
+    }
+
     void nothingToOpenTellsTheUserWhatToDo()
     {
         auto e = env();

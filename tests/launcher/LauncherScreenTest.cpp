@@ -2,6 +2,7 @@
 
 #include "LauncherFixture.h"
 
+#include "velmora/launcher/LauncherGridModel.h"
 #include "velmora/launcher/LauncherScreen.h"
 
 #include <QAbstractItemModelTester>
@@ -81,9 +82,12 @@ private slots:
     void modifierKeysDriveTheScreenState();
     void arrowsNeedTheScrollProxy();
     void presentationResetOnViewTypeChange();
+    void choosingTheViewInUseKeepsTheScreen();
     void keyWindowResetClearsEverything();
     void resetsBuildTheGridOnce();
     void headerRuleStepsOffAHeader();
+    void arrowsAcrossHeaders_data();
+    void arrowsAcrossHeaders();
     void appActions_data();
     void appActions();
     void removeFromCategoryDeletesTheEmptiedCategory();
@@ -95,7 +99,10 @@ private slots:
     void layoutRegistersEveryCellForKeyboardScrolls();
     void visibleRowsFollowTheViewport();
     void visibleRowsUpdateInPlace();
+    void headerPlaceFollowsANewLastCategory();
     void dropClosesAtOnceAndMovesOnTheNextTurn();
+    void dragCarriesARealFileUrl_data();
+    void dragCarriesARealFileUrl();
     void widthIsDebounced();
     void texts_data();
     void texts();
@@ -107,6 +114,7 @@ private slots:
     void returnCopiesTheCalculatorAnswer_data();
     void returnCopiesTheCalculatorAnswer();
     void menuPostsItsNotifications();
+    void failedActionsAnswerOnScreen();
 };
 
 void LauncherScreenTest::categoryListOffersNonEmptyVisibleCategories()
@@ -251,6 +259,23 @@ void LauncherScreenTest::presentationResetOnViewTypeChange()
     QCOMPARE(f.model->gridColumnCount(), 1);
 }
 
+void LauncherScreenTest::choosingTheViewInUseKeepsTheScreen()
+{
+    LauncherFixture f;
+    Library lib(f);
+    LauncherScreen screen(*f.model);
+    QSignalSpy changed(f.model.get(), &LauncherViewObject::viewTypeChanged);
+    f.model->setFocusedCategory(lib.games);
+    f.model->setHighlightItemX(1);
+
+    screen.chooseViewType(f.model->viewTypeRaw());
+    QCoreApplication::processEvents(); // the defaults observer reports on the next turn
+
+    QCOMPARE(changed.size(), 0);
+    QCOMPARE(f.model->focusedCategory(), lib.games);
+    QCOMPARE(f.model->highlightItemX(), 1);
+}
+
 void LauncherScreenTest::keyWindowResetClearsEverything()
 {
     LauncherFixture f;
@@ -321,6 +346,79 @@ void LauncherScreenTest::headerRuleStepsOffAHeader()
     const int last = f.model->rowCount() - 1;
     f.model->setHighlightItemY(last);
     QCOMPARE(f.model->highlightItemY(), last);
+}
+
+void LauncherScreenTest::arrowsAcrossHeaders_data()
+{
+    QTest::addColumn<QString>("viewType");
+    QTest::addColumn<QString>("keys"); // U D L R, from the first tile
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    // Grid of 5: [A] / a1-a5 / a6 a7 . . . / [B] / b1 . . . . / [Hidden] (collapsed).
+    QTest::newRow("down slides left off spacers") << "grid"
+                                                  << "RRRRD" << 2 << 1;
+    QTest::newRow("down skips a header") << "grid"
+                                         << "RRRRDD" << 4 << 0;
+    QTest::newRow("down stops above collapsed Hidden") << "grid"
+                                                       << "RRRRDDD" << 4 << 0;
+    QTest::newRow("up from there stops") << "grid"
+                                         << "RRRRDDDU" << 2 << 0;
+    QTest::newRow("up skips a header") << "grid"
+                                       << "DDU" << 2 << 0;
+    QTest::newRow("up at the first row") << "grid"
+                                         << "U" << 1 << 0;
+    QTest::newRow("up within a category") << "grid"
+                                          << "RRDU" << 1 << 1;
+    // List: [A] / a1 .. a7 / [B] / b1 / [Hidden].
+    QTest::newRow("list: down skips a header") << "list"
+                                               << "DDDDDDD" << 9 << 0;
+    QTest::newRow("list: up skips a header") << "list"
+                                             << "DDDDDDDU" << 7 << 0;
+    QTest::newRow("list: down stops above Hidden") << "list"
+                                                   << "DDDDDDDDD" << 9 << 0;
+    QTest::newRow("list: right never moves") << "list"
+                                             << "RRU" << 1 << 0;
+}
+
+// The header rule reacts after a move: it neither undoes an Up over a header nor loops.
+void LauncherScreenTest::arrowsAcrossHeaders()
+{
+    QFETCH(QString, viewType);
+    QFETCH(QString, keys);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    LauncherFixture f;
+    QObject::disconnect(f.store.get(), &DataModel::didSave, f.model.get(), nullptr);
+    Category *a = f.category(QStringLiteral("A"), 1);
+    Category *b = f.category(QStringLiteral("B"), 2);
+    Category *hidden =
+        f.category(QStringLiteral("Hidden"), std::numeric_limits<std::int64_t>::max() - 1,
+                   ReservedType::hidden);
+    LauncherContent content{{a, {}},
+                            {b, {f.app(QStringLiteral("b1"), b)}},
+                            {hidden, {f.app(QStringLiteral("h1"), hidden)}}};
+    for (int i = 1; i <= 7; ++i)
+        content[0].apps.append(f.app(QStringLiteral("a%1").arg(i), a));
+    f.model->setLauncherContent(content);
+    f.model->setTotalWidth(630);
+    f.model->setViewTypeRaw(viewType);
+    f.model->rebuildGrid();
+    LauncherScreen screen(*f.model);
+    screen.saveProxy(nullptr);
+    QCOMPARE(f.model->gridColumnCount(), viewType == QLatin1String("list") ? 1 : 5);
+    f.model->resetHighlight();
+    f.model->applyHeaderRule(); // already on row 0: no change for the screen to react to
+    QCOMPARE(f.model->highlightItemY(), 1);
+
+    const QHash<QChar, const char *> names{{u'U', "keyboardPressedUp"},
+                                           {u'D', "keyboardPressedDown"},
+                                           {u'L', "keyboardPressedLeft"},
+                                           {u'R', "keyboardPressedRight"}};
+    for (QChar key : keys)
+        post(names.value(key));
+    QCOMPARE(f.model->highlightItemY(), row);
+    QCOMPARE(f.model->highlightItemX(), column);
+    QVERIFY(f.model->highlightedElement() && f.model->highlightedElement()->isApp());
 }
 
 void LauncherScreenTest::appActions_data()
@@ -494,6 +592,15 @@ void LauncherScreenTest::pinnedHeaderFollowsTheScrollOffset()
     QCOMPARE(f.model->showingCategoryHeaderIndex(), std::optional<int>(4));
     QCOMPARE(announced.size(), 1);
 
+    // A scroll step announces at most one change, however many headers lie above it.
+    QSignalSpy changes(f.model.get(), &LauncherViewObject::showingCategoryHeaderIndexChanged);
+    screen.trackScrollOffset(1001);
+    QCOMPARE(changes.size(), 0);
+    screen.trackScrollOffset(400);
+    QCOMPARE(changes.size(), 1);
+    screen.trackScrollOffset(1000);
+    QCOMPARE(changes.size(), 2);
+
     f.model->setSearchText(QStringLiteral("g"));
     QVERIFY(screen.pinnedHeader().isEmpty());
 }
@@ -658,6 +765,45 @@ void LauncherScreenTest::visibleRowsUpdateInPlace()
     QVERIFY(titleChanged);
 }
 
+// The header arrows read isFirst/isLast from the rows: a category added at the end must
+// reach the previously last header as a change, not only on a rebuild of its row.
+void LauncherScreenTest::headerPlaceFollowsANewLastCategory()
+{
+    LauncherFixture f;
+    QObject::disconnect(f.store.get(), &DataModel::didSave, f.model.get(), nullptr);
+    Category *a = f.category(QStringLiteral("A"), 1);
+    Category *b = f.category(QStringLiteral("B"), 2);
+    AppRecord *a1 = f.app(QStringLiteral("a1"), a);
+    AppRecord *a2 = f.app(QStringLiteral("a2"), a);
+    AppRecord *b1 = f.app(QStringLiteral("b1"), b);
+    f.model->setLauncherContent({{a, {a1, a2}}, {b, {b1}}});
+    f.model->setTotalWidth(kThreeColumns);
+    LauncherScreen screen(*f.model);
+    screen.setHeaderHeight(30); // lays the rows out
+    screen.setViewport(0, 10000);
+    QAbstractItemModel &rows = *screen.visibleRows();
+    const auto roles = rolesOf(rows);
+    const auto placeOf = [&](const Category *category) {
+        for (int i = 0; i < rows.rowCount(); ++i) {
+            const QModelIndex index = rows.index(i, 0);
+            if (index.data(roles.value("categoryUUID")).toString() == category->categoryUUID())
+                return std::pair(index.data(roles.value("isFirst")).toBool(),
+                                 index.data(roles.value("isLast")).toBool());
+        }
+        return std::pair(false, false);
+    };
+    QCOMPARE(placeOf(a), std::pair(true, false));
+    QCOMPARE(placeOf(b), std::pair(false, true));
+
+    screen.newCategoryForApp(a2->path());
+    Category *created = a2->category();
+    QVERIFY(created != a);
+    f.model->setLauncherContent({{a, {a1}}, {b, {b1}}, {created, {a2}}});
+
+    QCOMPARE(placeOf(b), std::pair(false, false));
+    QCOMPARE(placeOf(created), std::pair(false, true));
+}
+
 void LauncherScreenTest::dropClosesAtOnceAndMovesOnTheNextTurn()
 {
     LauncherFixture f;
@@ -675,6 +821,29 @@ void LauncherScreenTest::dropClosesAtOnceAndMovesOnTheNextTurn()
                           lib.games->categoryUUID());
     QCoreApplication::processEvents();
     QCOMPARE(lib.games->apps().size(), 4);
+}
+
+void LauncherScreenTest::dragCarriesARealFileUrl_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("hash") << "C# Studio";
+    QTest::newRow("question mark") << "What?";
+    QTest::newRow("percent") << "100%20 sure";
+    QTest::newRow("non-ASCII") << QStringLiteral("K\u00e4se");
+}
+
+// The URL a tile drags must name its own file, whatever the path holds.
+void LauncherScreenTest::dragCarriesARealFileUrl()
+{
+    QFETCH(QString, name);
+    LauncherFixture f;
+    Category *tools = f.category(QStringLiteral("Tools"), 1);
+    AppRecord *app = f.app(name, tools);
+    const QVariantMap cell = LauncherGridModel::cellData(GridElement::app(app));
+    const QUrl url(cell.value(QStringLiteral("fileUrl")).toString(), QUrl::StrictMode);
+    QVERIFY(url.isValid());
+    QVERIFY(url.isLocalFile());
+    QCOMPARE(url.toLocalFile(), app->path());
 }
 
 void LauncherScreenTest::widthIsDebounced()
@@ -857,6 +1026,33 @@ void LauncherScreenTest::menuPostsItsNotifications()
     QCOMPARE(names,
              (QStringList{QStringLiteral("showSettingsWindow"), QStringLiteral("checkUpdate"),
                           QStringLiteral("updateFullScreen")}));
+}
+
+// Reveal and feedback fail outside the program (no file manager, no mail program): what
+// they answer must reach the screen, not only the log.
+void LauncherScreenTest::failedActionsAnswerOnScreen()
+{
+    LauncherFixture f;
+    LauncherScreenHooks hooks;
+    std::function<void(const QString &)> pendingMail;
+    hooks.reveal = [](const QString &path, const std::function<void(const QString &)> &answer) {
+        answer(QStringLiteral("cannot show ") + path);
+    };
+    hooks.sendFeedback = [&pendingMail](std::function<void(const QString &)> answer) {
+        pendingMail = std::move(answer); // answered later, as the archive is made
+    };
+    LauncherScreen screen(*f.model, hooks);
+    QSignalSpy changed(&screen, &LauncherScreen::messageChanged);
+
+    screen.revealApp(QStringLiteral("/apps/x.desktop"));
+    QCOMPARE(screen.message(), QStringLiteral("cannot show /apps/x.desktop"));
+    screen.sendFeedback();
+    QVERIFY(pendingMail);
+    pendingMail(QStringLiteral("no mail program"));
+    QCOMPARE(screen.message(), QStringLiteral("no mail program"));
+    screen.dismissMessage();
+    QCOMPARE(screen.message(), QString());
+    QCOMPARE(changed.size(), 3);
 }
 
 QTEST_GUILESS_MAIN(LauncherScreenTest)

@@ -161,6 +161,12 @@ private slots:
         tour.windowBecameKey(); // the welcome animation runs again
         QVERIFY(tour.velmoraAnimation());
         QCOMPARE(animation.count(), 3);
+
+        // Reopened from About after the window was only hidden (never closed).
+        tour.restart();
+        tour.windowBecameKey();
+        QVERIFY(tour.velmoraAnimation());
+        QCOMPARE(animation.count(), 5);
     }
 
     void lastPageSwitchRegistersTheLoginItem()

@@ -99,8 +99,9 @@ void AppDelegate::applicationDidFinishLaunching()
         centerOnPointerScreen(*m_onboardingWindow);
         QTimer::singleShot(0, m_onboardingWindow.get(), &QWindow::hide);
     } else {
-        bringToFront(*m_onboardingWindow);
+        // Fitted to the screen before it is mapped: a window manager may keep the first size.
         centerOnPointerScreen(*m_onboardingWindow);
+        bringToFront(*m_onboardingWindow);
     }
 
     createLauncherWindow();
@@ -292,6 +293,9 @@ void AppDelegate::hideLauncher()
 
 void AppDelegate::showSettings()
 {
+    // The launcher floats above other windows: left open, it would cover Settings.
+    if (m_window && m_window->isVisible())
+        hideLauncher();
     centerOnPointerScreen(*m_settingsWindow);
     bringToFront(*m_settingsWindow);
 }
@@ -332,10 +336,16 @@ void AppDelegate::applyFrameForSetting()
 
 void AppDelegate::centerOnPointerScreen(QWindow &window)
 {
-    const auto frame = VelmoraWindow::screenFrameAt(QCursor::pos());
-    if (!frame)
+    const auto available = VelmoraWindow::availableFrameAt(QCursor::pos());
+    if (!available)
         return;
-    const QPoint centre = frame->center();
+    // These windows carry the window manager's title bar and border, which are only known
+    // once shown: leave room for a usual one until then.
+    const QMargins decoration =
+        window.frameMargins().isNull() ? QMargins(8, 40, 8, 8) : window.frameMargins();
+    const QRect frame = available->marginsRemoved(decoration);
+    window.resize(VelmoraWindow::fitInto(window, window.size(), frame));
+    const QPoint centre = frame.center();
     window.setPosition(centre.x() - window.width() / 2, centre.y() - window.height() / 2);
 }
 

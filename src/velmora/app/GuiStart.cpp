@@ -246,12 +246,17 @@ int runGui(int &argc, char **argv, const GuiRequest &request, const GuiTuning &t
                          if (activation && !message.token.isEmpty() && window->isVisible())
                              activation->activateWith(window, message.token);
                      });
-    QObject::connect(&updater, &Updater::checkFinished, &delegate,
-                     [&delegate](const Updater::Result &result, bool userInitiated) {
-                         if (userInitiated && delegate.statusBarItem())
-                             delegate.statusBarItem()->showMessage(
-                                 QStringLiteral("Velmora Launcher"), result.message);
-                     });
+    QObject::connect(
+        &updater, &Updater::checkFinished, &delegate,
+        [&delegate, &launcherScreen](const Updater::Result &result, bool userInitiated) {
+            if (!userInitiated)
+                return;
+            // In the launcher itself: there may be no tray to show a balloon.
+            launcherScreen.showMessage(result.message);
+            if (delegate.statusBarItem())
+                delegate.statusBarItem()->showMessage(QStringLiteral("Velmora Launcher"),
+                                                      result.message);
+        });
     LauncherBus bus({
         .toggle = [&delegate] { delegate.toggleLauncher(); },
         .show = [&delegate] { delegate.handleInstanceMessage(QStringLiteral("show")); },

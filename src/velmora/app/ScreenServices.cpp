@@ -4,9 +4,9 @@
 #include "kestrelkit/Logger.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonValue>
@@ -32,7 +32,7 @@ void copyToClipboard(const QString &text)
     clipboard->setText(text);
 }
 
-void reveal(const QString &path)
+void reveal(const QString &path, std::function<void(const QString &)> answer)
 {
     const QString url = QUrl::fromLocalFile(path).toString();
     QDBusMessage call = QDBusMessage::createMethodCall(
@@ -45,17 +45,51 @@ void reveal(const QString &path)
         return;
     logger().info(QStringLiteral("No file manager service (%1); opening the folder")
                       .arg(reply.errorMessage()));
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+    // xdg-open's exit status says whether anything could open the folder; starting it is
+    // not enough to know.
+    const QString folder = QFileInfo(path).absolutePath();
+    const QString message =
+        QCoreApplication::translate("LauncherView", "No file manager could show %1. It is in %2.")
+            .arg(QFileInfo(path).fileName(), folder);
+    auto *opener = new QProcess(QCoreApplication::instance());
+    opener->setProgram(QStringLiteral("xdg-open"));
+    opener->setArguments({folder});
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setStandardErrorFile(QProcess::nullDevice());
+    const auto fail = [answer, message] {
+        logger().notice(message);
+        if (answer)
+            answer(message);
+    };
+    QObject::connect(opener, &QProcess::finished, opener,
+                     [opener, fail](int code, QProcess::ExitStatus status) {
+                         if (status != QProcess::NormalExit || code != 0)
+                             fail();
+                         opener->deleteLater();
+                     });
+    QObject::connect(opener, &QProcess::errorOccurred, opener,
+                     [opener, fail](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart)
+                             return; // the finished signal follows and reports
+                         fail();
+                         opener->deleteLater();
+                     });
+    opener->start();
 }
 
-void sendFeedback()
+void sendFeedback(std::function<void(const QString &)> answer)
 {
     // The archive is made off the main thread; what the user must know (no attachment,
-    // no mail program) goes to the log.
-    kestrelkit::MailService::showSendFeedbackMail().then([](const kestrelkit::FeedbackMail &mail) {
-        if (!mail.message.isEmpty())
+    // no mail program) goes to the log and back to the screen.
+    kestrelkit::MailService::showSendFeedbackMail().then(
+        QCoreApplication::instance(),
+        [answer = std::move(answer)](const kestrelkit::FeedbackMail &mail) {
+            if (mail.message.isEmpty())
+                return;
             logger().notice(mail.message);
-    });
+            if (answer)
+                answer(mail.message);
+        });
 }
 
 } // namespace velmora::ScreenServices

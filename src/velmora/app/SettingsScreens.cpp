@@ -3,6 +3,7 @@
 #include "velmora/app/AppDelegate.h"
 #include "velmora/app/PublicSettings.h"
 #include "velmora/app/WindowContent.h"
+#include "velmora/discovery/DiscoveryEnvironment.h"
 #include "velmora/discovery/FolderManager.h"
 #include "velmora/platform/HotKey.h"
 #include "velmora/platform/LoginItem.h"
@@ -17,6 +18,7 @@
 
 #include "kestrelkit/BundleInfo.h"
 
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -40,6 +42,13 @@ SettingsScreens::SettingsScreens(PublicSettings &settings, QObject *parent)
     m_general->setHotKeyGuide(m_hotKeyGuide.get());
     m_onboarding->setHotKeyGuide(m_hotKeyGuide.get());
     m_onboarding->setAnimationsEnabled(MotionPreference::desktopWantsAnimations());
+    // What discovery always searches, besides the user's own folders.
+    QStringList scanned;
+    for (const QString &folder : DiscoveryEnvironment::fromProcess().searchScopes({}))
+        if (QFileInfo(folder).isDir())
+            scanned.append(folder);
+    m_folders->setScannedFolders(scanned);
+
     // The settings models write the same defaults keys; PublicSettings announces the change
     // to the tray and the window policy.
     connect(m_general.get(), &GeneralSettingsModel::showMenubarIconChanged, this,

@@ -189,6 +189,24 @@ std::optional<QRect> VelmoraWindow::screenFrameAt(const QPoint &pointer)
     return screenFrameUnder(frames, pointer, primary);
 }
 
+std::optional<QRect> VelmoraWindow::availableFrameAt(const QPoint &pointer)
+{
+    const auto frame = screenFrameAt(pointer);
+    if (!frame)
+        return std::nullopt;
+    for (const QScreen *screen : QGuiApplication::screens())
+        if (screen->geometry() == *frame)
+            return screen->availableGeometry();
+    return frame;
+}
+
+QSize VelmoraWindow::fitInto(QWindow &window, const QSize &size, const QRect &available)
+{
+    const QSize fitted = size.boundedTo(available.size());
+    window.setMinimumSize(window.minimumSize().boundedTo(fitted));
+    return fitted;
+}
+
 std::optional<QRect> VelmoraWindow::screenFrameUnderPointer() const
 {
     return screenFrameAt(m_pointer());
@@ -208,8 +226,14 @@ void VelmoraWindow::center()
         // No screen at all: nothing to centre on; leave the window where the platform put it.
         return;
     }
-    m_preciseCenter = QRectF(*frame).center();
-    setGeometry(frameAbout(*m_preciseCenter, size()));
+    const QRect available = availableFrameAt(m_pointer()).value_or(*frame);
+    const QSize fitted = fitInto(*this, size(), available);
+    // Centred on the screen, unless that would put part of the window off its free area.
+    QRect placed = frameAbout(QRectF(*frame).center(), fitted);
+    if (!available.contains(placed))
+        placed = frameAbout(QRectF(available).center(), fitted);
+    m_preciseCenter = QRectF(placed).center();
+    setGeometry(placed);
 }
 
 void VelmoraWindow::setFrame(const QRect &requested)

@@ -60,6 +60,11 @@ public:
                                                                std::optional<QRect> primary);
     // The same over the screens this application sees.
     [[nodiscard]] static std::optional<QRect> screenFrameAt(const QPoint &pointer);
+    // The available part (without panels) of that screen.
+    [[nodiscard]] static std::optional<QRect> availableFrameAt(const QPoint &pointer);
+    // `size` made to fit `available`, and `window`'s minimum size lowered to match: a
+    // window never starts larger than its screen (high scale factors, small screens).
+    static QSize fitInto(QWindow &window, const QSize &size, const QRect &available);
 
     // Wayland lets no client place its window: full screen is the compositor's own
     // state, resizing is the compositor's interactive resize, and a tiling compositor is

@@ -3,11 +3,13 @@
 #include "velmora/library/AppRecord.h"
 #include "velmora/library/Category.h"
 
+#include <QUrl>
+
 #include <algorithm>
 
 namespace velmora {
 
-LauncherGridModel::Entry LauncherGridModel::entryFor(const GridRow &row)
+LauncherGridModel::Entry LauncherGridModel::entryFor(const GridRow &row) const
 {
     Entry entry;
     const Category *header =
@@ -19,6 +21,8 @@ LauncherGridModel::Entry LauncherGridModel::entryFor(const GridRow &row)
         entry.displayTitle = header->displayTitle();
         entry.systemIconName = header->systemIconName();
         entry.reservedType = header->reservedType() ? rawValue(*header->reservedType()) : QString();
+        entry.isFirst = !m_headerOrder.isEmpty() && *m_headerOrder.first() == *header;
+        entry.isLast = !m_headerOrder.isEmpty() && *m_headerOrder.last() == *header;
         return entry;
     }
     entry.cells.reserve(row.size());
@@ -44,6 +48,10 @@ QList<int> LauncherGridModel::changedRoles(const Entry &current, const Entry &ne
         roles.append(ReservedTypeRole);
     if (current.cells != next.cells)
         roles.append(CellsRole);
+    if (current.isFirst != next.isFirst)
+        roles.append(IsFirstRole);
+    if (current.isLast != next.isLast)
+        roles.append(IsLastRole);
     if (current.rowIndex != next.rowIndex)
         roles.append(RowIndexRole);
     if (current.top != next.top)
@@ -134,6 +142,9 @@ QVariantMap LauncherGridModel::cellData(const GridElement &element)
     if (const AppRecord *app = element.appRecord()) {
         cell.insert(QStringLiteral("kind"), QStringLiteral("app"));
         cell.insert(QStringLiteral("path"), app->path());
+        // What a drag carries: a real file URL ("#", "?" and "%" in a path are escaped).
+        cell.insert(QStringLiteral("fileUrl"),
+                    QString::fromLatin1(QUrl::fromLocalFile(app->path()).toEncoded()));
         cell.insert(QStringLiteral("bundleID"), app->bundleID());
         cell.insert(QStringLiteral("displayName"), app->shownName());
     } else if (const Category *category = element.category()) {
@@ -173,6 +184,10 @@ QVariant LauncherGridModel::data(const QModelIndex &index, int role) const
         return entry.top;
     case RowHeightRole:
         return entry.height;
+    case IsFirstRole:
+        return entry.isFirst;
+    case IsLastRole:
+        return entry.isLast;
     default:
         return {};
     }
@@ -191,6 +206,8 @@ QHash<int, QByteArray> LauncherGridModel::roleNames() const
         {RowIndexRole, "rowIndex"},
         {RowTopRole, "rowTop"},
         {RowHeightRole, "rowHeight"},
+        {IsFirstRole, "isFirst"},
+        {IsLastRole, "isLast"},
     };
 }
 

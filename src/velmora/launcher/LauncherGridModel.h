@@ -4,6 +4,7 @@
 
 #include <QAbstractListModel>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 
 namespace velmora {
 
@@ -11,8 +12,11 @@ namespace velmora {
 // grid, each with its place in content coordinates. Updates are made in place: a row that
 // stays keeps its delegate and is told only what changed, so typing or scrolling never
 // rebuilds the whole grid. Main thread only.
-class LauncherGridModel final : public QAbstractListModel {
+// Not final: Qt 6.4's QML registration derives from every default-constructible type.
+class LauncherGridModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the application")
 public:
     enum Role {
         KindRole = Qt::UserRole + 1, // "header" or "apps"
@@ -25,6 +29,8 @@ public:
         RowIndexRole,     // the row's index in virtualGrid
         RowTopRole,
         RowHeightRole,
+        IsFirstRole, // a header's category is the first of the header order
+        IsLastRole,  // ... or the last
     };
 
     using QAbstractListModel::QAbstractListModel;
@@ -39,6 +45,10 @@ public:
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
+    // The categories whose first and last a header row reports (isFirst, isLast); read at
+    // the next update().
+    void setHeaderOrder(const QList<Category *> &order) { m_headerOrder = order; }
+
     // One cell as the screen reads it; an empty map outside the grid.
     [[nodiscard]] static QVariantMap cellData(const GridElement &element);
 
@@ -51,15 +61,18 @@ private:
         QString systemIconName;
         QString reservedType;
         QVariantList cells;
+        bool isFirst = false;
+        bool isLast = false;
         int rowIndex = 0;
         double top = 0;
         double height = 0;
     };
-    [[nodiscard]] static Entry entryFor(const GridRow &row);
+    [[nodiscard]] Entry entryFor(const GridRow &row) const;
     // The roles of `next` that differ from `current`; empty when nothing does.
     [[nodiscard]] static QList<int> changedRoles(const Entry &current, const Entry &next);
 
     QList<Entry> m_entries;
+    QList<Category *> m_headerOrder;
     int m_first = 0;
 };
 

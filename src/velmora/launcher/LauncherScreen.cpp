@@ -65,9 +65,18 @@ LauncherScreen::LauncherScreen(LauncherViewObject &viewObject, Hooks hooks, QObj
         emit focusSearchField();
     });
 
+    m_messageTimer.setSingleShot(true);
+    m_messageTimer.setInterval(kMessageMs);
+    connect(&m_messageTimer, &QTimer::timeout, this, &LauncherScreen::dismissMessage);
+
     LauncherViewObject *model = m_viewObject;
-    // The header rule: a highlighted header steps down onto the row below it.
-    connect(model, &LauncherViewObject::highlightItemYChanged, this,
+    // The header rule: a highlighted header steps down onto the row below it, once a move
+    // has finished (inside one, stepping over a header is the move's own business).
+    connect(model, &LauncherViewObject::highlightItemYChanged, this, [model] {
+        if (!model->isMovingHighlight())
+            model->applyHeaderRule();
+    });
+    connect(model, &LauncherViewObject::highlightMoveFinished, this,
             [model] { model->applyHeaderRule(); });
     connect(model, &LauncherViewObject::virtualGridChanged, this,
             [model] { model->applyHeaderRule(); });
@@ -149,7 +158,7 @@ void LauncherScreen::observeNotifications()
     });
 }
 
-QObject *LauncherScreen::viewObjectForQml() const
+LauncherViewObject *LauncherScreen::viewObjectForQml() const
 {
     return m_viewObject;
 }
@@ -402,6 +411,7 @@ void LauncherScreen::updateVisibleRows(bool gridChanged)
         --first;
     const int last =
         int(std::upper_bound(m_rowTops.begin(), m_rowTops.end(), to) - m_rowTops.begin());
+    m_visibleRows->setHeaderOrder(m_viewObject->sortedAndFilteredCategories());
     m_visibleRows->update(m_viewObject->virtualGrid(), m_rowTops, m_rowHeights, first,
                           std::max(first, last), gridChanged);
 }
@@ -422,19 +432,21 @@ void LauncherScreen::registerHeader(const QString &categoryUUID, double x, doubl
 
 void LauncherScreen::trackScrollOffset(double offset)
 {
-    // Worked out first and set once: with dozens of categories, setting every step of the
-    // walk would announce a pinned header per category on each scroll step.
+    if (!m_savedProxy) {
+        m_viewObject->setShowingCategoryHeaderIndex(std::nullopt);
+        return;
+    }
+    // Found first and set once: one change per scroll step at most, however many headers
+    // have scrolled by.
     std::optional<int> showing;
-    if (m_savedProxy) {
-        const double top = offset - 1;
-        const auto &sorted = m_viewObject->sortedCategories();
-        for (int i = 0; i < sorted.size(); ++i) {
-            const double y = m_savedProxy->getPosition(headerScrollId(sorted[i]->categoryUUID()));
-            if ((y != 0 || i == 0) && y < top)
-                showing = i;
-            else if (y > top)
-                break;
-        }
+    const double top = offset - 1;
+    const auto &sorted = m_viewObject->sortedCategories();
+    for (int i = 0; i < sorted.size(); ++i) {
+        const double y = m_savedProxy->getPosition(headerScrollId(sorted[i]->categoryUUID()));
+        if ((y != 0 || i == 0) && y < top)
+            showing = i;
+        else if (y > top)
+            break;
     }
     m_viewObject->setShowingCategoryHeaderIndex(showing);
 }
@@ -468,7 +480,12 @@ void LauncherScreen::gridShown()
 
 void LauncherScreen::applyWidth(double width)
 {
-    m_viewObject->setTotalWidth(width - 2 * (width * kSideMarginShare));
+    const double margin = width * kSideMarginShare;
+    const bool marginChanged = !qFuzzyCompare(1 + m_sideMargin, 1 + margin);
+    m_sideMargin = margin;
+    m_viewObject->setTotalWidth(width - 2 * margin);
+    if (marginChanged)
+        emit layoutChanged();
 }
 
 void LauncherScreen::widthShown(double width)
@@ -553,7 +570,34 @@ void LauncherScreen::showSettings()
 void LauncherScreen::sendFeedback()
 {
     if (m_hooks.sendFeedback)
-        m_hooks.sendFeedback();
+        m_hooks.sendFeedback(answerer());
+}
+
+std::function<void(const QString &)> LauncherScreen::answerer()
+{
+    // The answer may come after the screen is gone.
+    return [self = QPointer<LauncherScreen>(this)](const QString &answer) {
+        if (self)
+            self->showMessage(answer);
+    };
+}
+
+void LauncherScreen::showMessage(const QString &text)
+{
+    m_messageTimer.start();
+    if (m_message == text)
+        return;
+    m_message = text;
+    emit messageChanged();
+}
+
+void LauncherScreen::dismissMessage()
+{
+    m_messageTimer.stop();
+    if (m_message.isEmpty())
+        return;
+    m_message.clear();
+    emit messageChanged();
 }
 
 void LauncherScreen::checkForUpdates()
@@ -707,6 +751,9 @@ QVariantMap LauncherScreen::appMenu(const QString &path) const
         categories.append(QVariantMap{
             {QStringLiteral("categoryUUID"), category->categoryUUID()},
             {QStringLiteral("title"), category->title()},
+            // Menu entries read "&" as a mnemonic marker; "&&" shows one "&".
+            {QStringLiteral("menuText"),
+             QString(category->title()).replace(u'&', QStringLiteral("&&"))},
             {QStringLiteral("systemIconName"), category->systemIconName()},
             {QStringLiteral("marked"), current && *current == *category},
         });
@@ -733,8 +780,9 @@ QVariantMap LauncherScreen::appMenu(const QString &path) const
 
 void LauncherScreen::revealApp(const QString &path)
 {
-    if (m_hooks.reveal)
-        m_hooks.reveal(path);
+    if (!m_hooks.reveal)
+        return;
+    m_hooks.reveal(path, answerer());
 }
 
 void LauncherScreen::moveAppTo(AppRecord *app, Category *category)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "velmora/launcher/LauncherViewObject.h"
 #include "velmora/launcher/ScrollViewProxy.h"
 #include "velmora/library/ReservedType.h"
 
@@ -13,6 +14,7 @@
 #include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <optional>
@@ -23,14 +25,14 @@ class AppDiscoverService;
 class AppRecord;
 class Category;
 class LauncherGridModel;
-class LauncherViewObject;
 class ScrollTarget;
 
 // What the screen asks of the application around it.
 struct LauncherScreenHooks {
     std::function<void(const QString &)> copyToClipboard;
-    std::function<void(const QString &path)> reveal;
-    std::function<void()> sendFeedback;
+    // Both answer what the user must know when it did not work (nothing when it did).
+    std::function<void(const QString &path, std::function<void(const QString &)> answer)> reveal;
+    std::function<void(std::function<void(const QString &)> answer)> sendFeedback;
     std::function<void()> quit;
     // Tells assistive technology that `item` (a tile) has the focus; null: nobody listens.
     std::function<void(QObject *item)> accessibleFocus;
@@ -44,7 +46,9 @@ struct LauncherScreenHooks {
 // forwards input. Main thread only.
 class LauncherScreen final : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QObject *viewObject READ viewObjectForQml CONSTANT)
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the application")
+    Q_PROPERTY(velmora::LauncherViewObject *viewObject READ viewObjectForQml CONSTANT)
     Q_PROPERTY(bool showCommandKeyTips READ showCommandKeyTips WRITE setShowCommandKeyTips NOTIFY
                    showCommandKeyTipsChanged)
     Q_PROPERTY(bool isCategoryListPresented READ isCategoryListPresented WRITE
@@ -62,11 +66,16 @@ class LauncherScreen final : public QObject {
                    animationsEnabledChanged)
     // The calculator answer was just copied: the card says so for a moment.
     Q_PROPERTY(bool calculatorCopied READ calculatorCopied NOTIFY calculatorCopiedChanged)
+    // A short answer to the user's last action (an update check, a failed reveal or
+    // feedback mail), shown in the launcher for a few seconds; empty when none.
+    Q_PROPERTY(QString message READ message NOTIFY messageChanged)
     Q_PROPERTY(bool hasScrollView READ hasScrollView NOTIFY scrollViewChanged)
     // The rows the grid builds: those near the viewport (LauncherGridModel's roles).
     Q_PROPERTY(QAbstractItemModel *visibleRows READ visibleRows CONSTANT)
     Q_PROPERTY(double contentHeight READ contentHeight NOTIFY layoutChanged)
     Q_PROPERTY(double cellWidth READ cellWidth NOTIFY layoutChanged)
+    // The margin on each side of the grid: what the width handling took off, once per side.
+    Q_PROPERTY(double sideMargin READ sideMargin NOTIFY layoutChanged)
     // Measured by the screen from its fonts: a tile's name line and a header row.
     Q_PROPERTY(double labelHeight READ labelHeight WRITE setLabelHeight NOTIFY layoutChanged)
     Q_PROPERTY(double headerHeight READ headerHeight WRITE setHeaderHeight NOTIFY layoutChanged)
@@ -82,7 +91,7 @@ public:
     ~LauncherScreen() override;
 
     [[nodiscard]] LauncherViewObject &viewObject() const { return *m_viewObject; }
-    [[nodiscard]] QObject *viewObjectForQml() const;
+    [[nodiscard]] LauncherViewObject *viewObjectForQml() const;
 
     [[nodiscard]] bool showCommandKeyTips() const { return m_showCommandKeyTips; }
     void setShowCommandKeyTips(bool show);
@@ -92,6 +101,10 @@ public:
     [[nodiscard]] QVariantList categoryListEntries() const;
     [[nodiscard]] QVariantMap pinnedHeader() const;
     [[nodiscard]] QString noResultsText() const;
+    [[nodiscard]] QString message() const { return m_message; }
+    static constexpr int kMessageMs = 6000;
+    void showMessage(const QString &text);
+    Q_INVOKABLE void dismissMessage();
     [[nodiscard]] bool hasScrollView() const;
 
     // One top and one height per row of virtualGrid, in content coordinates.
@@ -104,6 +117,7 @@ public:
     static constexpr double kRowBuildMargin = 200;
     [[nodiscard]] double contentHeight() const { return m_contentHeight; }
     [[nodiscard]] double cellWidth() const { return m_cellWidth; }
+    [[nodiscard]] double sideMargin() const { return m_sideMargin; }
     [[nodiscard]] double labelHeight() const { return m_labelHeight; }
     void setLabelHeight(double height);
     [[nodiscard]] double headerHeight() const { return m_headerHeight; }
@@ -187,7 +201,7 @@ public:
 
     // --- application tiles ---
     Q_INVOKABLE void tileClicked(int row, int column);
-    // The context menu of the application: {categories: [{categoryUUID, title,
+    // The context menu of the application: {categories: [{categoryUUID, title, menuText,
     // systemIconName, marked}], canRemove, pinLabel, pinSymbol, hideLabel, hideSymbol}.
     [[nodiscard]] Q_INVOKABLE QVariantMap appMenu(const QString &path) const;
     Q_INVOKABLE void revealApp(const QString &path);
@@ -223,6 +237,7 @@ signals:
     void categoryListChanged();
     void pinnedHeaderChanged();
     void searchChanged();
+    void messageChanged();
     void scrollViewChanged();
     void focusSearchField();
     void layoutChanged();
@@ -243,6 +258,7 @@ private:
     void moveAppTo(AppRecord *app, Category *category);
     void toggleReserved(const QString &path, ReservedType type);
     void saveContext();
+    [[nodiscard]] std::function<void(const QString &)> answerer();
     [[nodiscard]] QList<Category *> offeredCategories() const;
     [[nodiscard]] QList<Category *> ordinaryOfSorted() const;
 
@@ -256,6 +272,8 @@ private:
     bool m_animationsEnabled = true;
     std::optional<ScrollViewProxy> m_savedProxy;
     QTimer m_resizeTimer;
+    QTimer m_messageTimer;
+    QString m_message;
     double m_pendingWidth = 0;
     QString m_presetSearch;
     QList<int> m_observerTokens;
@@ -266,6 +284,7 @@ private:
     double m_viewportTop = 0;
     double m_viewportHeight = 0;
     double m_cellWidth = 0;
+    double m_sideMargin = 0;
     double m_labelHeight = 16;
     double m_headerHeight = 38;
 };

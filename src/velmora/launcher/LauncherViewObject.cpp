@@ -127,7 +127,16 @@ LauncherViewObject::LauncherViewObject(LauncherEnvironment environment, QObject 
     , m_viewType(QString::fromLatin1(kViewTypeKey), LauncherViewType::grid, m_environment.defaults)
     , m_matchKeywords(QString::fromLatin1(kMatchKeywordsKey), true, m_environment.defaults)
 {
-    m_viewType.setObserver(this, [this] { emit viewTypeChanged(); });
+    m_announcedViewType = m_viewType.get();
+    // The defaults announce every write, the same value included; choosing the
+    // presentation already shown must not reset the screen.
+    m_viewType.setObserver(this, [this] {
+        const LauncherViewType type = m_viewType.get();
+        if (type == m_announcedViewType)
+            return;
+        m_announcedViewType = type;
+        emit viewTypeChanged();
+    });
     if (m_environment.discovery)
         m_environment.discovery->setDelegate(this);
     m_accessRank->setDelegate(this);

@@ -22,6 +22,7 @@
 #include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 
 #include <atomic>
 #include <functional>
@@ -72,10 +73,13 @@ struct LauncherEnvironment {
 
 // The launcher screen's view model: the library content, its categories in display order,
 // the search, the virtual grid and the keyboard highlight. Main thread only.
-class LauncherViewObject final : public QObject,
-                                 public AppDiscoverServiceDelegate,
-                                 public AccessRankDelegate {
+// Not final: Qt 6.4's QML registration derives from every default-constructible type.
+class LauncherViewObject : public QObject,
+                           public AppDiscoverServiceDelegate,
+                           public AccessRankDelegate {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the application")
     Q_PROPERTY(double totalWidth READ totalWidth WRITE setTotalWidth NOTIFY totalWidthChanged)
     Q_PROPERTY(bool showDropList READ showDropList WRITE setShowDropList NOTIFY showDropListChanged)
     Q_PROPERTY(QString viewType READ viewTypeRaw WRITE setViewTypeRaw NOTIFY viewTypeChanged)
@@ -242,9 +246,12 @@ public:
     Q_INVOKABLE void moveHighlightRight();
     Q_INVOKABLE void moveHighlightLeft();
     Q_INVOKABLE void resetHighlight();
-    // The screen's rule on every change of the highlight row or the grid: a highlighted
-    // header steps down one row unless it is the last row.
+    // The screen's rule once a move or a rebuild has finished: a highlighted header steps
+    // down one row unless it is the last row.
     Q_INVOKABLE void applyHeaderRule();
+    // True inside moveHighlightUp/Down: the row changes there are steps of one move, and
+    // the header rule must not act on them (it would undo the step over a header).
+    [[nodiscard]] bool isMovingHighlight() const { return m_movingHighlight; }
     // The Command number (0-9) of the application tile at (row, column) in a grid of
     // the given kind; none for other cells and ineligible tiles.
     [[nodiscard]] std::optional<int> shortcutNumber(int row, int column, bool searchGrid);
@@ -316,6 +323,8 @@ signals:
     void showHiddenGroupChanged();
     void highlightItemXChanged();
     void highlightItemYChanged();
+    // moveHighlightUp/Down has finished (the row may or may not have changed).
+    void highlightMoveFinished();
     void showingCategoryHeaderIndexChanged();
     void focusedCategoryChanged();
     void spotlightErrorChanged();
@@ -358,6 +367,7 @@ private:
     kestrelkit::ObservableUserDefault<LauncherViewType, kestrelkit::DefaultsStorage::Raw>
         m_viewType;
     kestrelkit::ObservableUserDefault<bool> m_matchKeywords;
+    LauncherViewType m_announcedViewType = LauncherViewType::grid;
 
     MDSearchItemList m_pendingSpotlightResults;
     MDSearchItemList m_spotlightResults;
@@ -375,6 +385,7 @@ private:
     bool m_showHiddenGroup = false;
     int m_highlightItemX = 0;
     int m_highlightItemY = 0;
+    bool m_movingHighlight = false;
     std::optional<int> m_showingCategoryHeaderIndex = 0;
     int m_oldColumnCount = 0;
     Category *m_focusedCategory = nullptr;

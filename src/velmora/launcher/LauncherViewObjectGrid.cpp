@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace velmora {
 
@@ -184,8 +185,36 @@ std::optional<GridElement> LauncherViewObject::elementAboveHighlight() const
     return std::nullopt;
 }
 
+namespace {
+
+// Marks a vertical move in progress and announces its end, so the header rule runs once
+// on the row where the move stopped.
+class HighlightMove {
+public:
+    HighlightMove(bool &moving, std::function<void()> finished)
+        : m_moving(moving)
+        , m_finished(std::move(finished))
+    {
+        m_moving = true;
+    }
+    ~HighlightMove()
+    {
+        m_moving = false;
+        m_finished();
+    }
+    HighlightMove(const HighlightMove &) = delete;
+    HighlightMove &operator=(const HighlightMove &) = delete;
+
+private:
+    bool &m_moving;
+    std::function<void()> m_finished;
+};
+
+} // namespace
+
 void LauncherViewObject::moveHighlightUp(GridScroller &scroller)
 {
+    const HighlightMove moving(m_movingHighlight, [this] { emit highlightMoveFinished(); });
     setHighlightItemY(std::max(m_highlightItemY - 1, 0));
     for (;;) {
         if (m_highlightItemY == 0)
@@ -213,6 +242,7 @@ void LauncherViewObject::moveHighlightUp(GridScroller &scroller)
 
 void LauncherViewObject::moveHighlightDown(GridScroller &scroller)
 {
+    const HighlightMove moving(m_movingHighlight, [this] { emit highlightMoveFinished(); });
     const int rows = int(m_virtualGrid.size());
     setHighlightItemY(std::min(m_highlightItemY + 1, rows - 1));
     for (;;) {
@@ -261,8 +291,9 @@ void LauncherViewObject::resetHighlight()
 
 void LauncherViewObject::applyHeaderRule()
 {
+    // Only headers: a spacer under the highlight is the move's business (it slides left).
     const auto element = highlightedElement();
-    if (element && !element->isApp() && m_highlightItemY < m_virtualGrid.size() - 1)
+    if (element && element->isCategoryHeader() && m_highlightItemY < m_virtualGrid.size() - 1)
         setHighlightItemY(m_highlightItemY + 1);
 }
 

@@ -1,11 +1,12 @@
 import QtQuick
 import QtQuick.Controls
+import Velmora.Launcher
 
 // The desktop actions and the eight entries of a tile's menu; what they show comes from LauncherScreen.appMenu().
 PopoverMenu {
-    id: menu
+    id: contextMenu
 
-    required property var screen
+    required property LauncherScreen screen
     required property string path
     property var info: ({})
 
@@ -25,43 +26,43 @@ PopoverMenu {
     SymbolMenuItem {
         text: qsTr("Show in File Manager")
         symbol: "folder.fill"
-        onTriggered: menu.screen.revealApp(menu.path)
+        onTriggered: contextMenu.screen.revealApp(contextMenu.path)
     }
     MenuSeparator {}
     Menu {
         property string symbol: "tag"
         title: qsTr("Category")
         Repeater {
-            model: menu.info.categories || []
+            model: contextMenu.info.categories || []
             SymbolMenuItem {
                 required property var modelData
-                text: modelData.title
+                text: modelData.menuText
                 symbol: modelData.systemIconName
                 checkable: true
                 checked: modelData.marked
-                onTriggered: menu.screen.setAppCategory(menu.path, modelData.categoryUUID)
+                onTriggered: contextMenu.screen.setAppCategory(contextMenu.path, modelData.categoryUUID)
             }
         }
     }
     SymbolMenuItem {
         text: qsTr("New Category")
-        onTriggered: menu.screen.newCategoryForApp(menu.path)
+        onTriggered: contextMenu.screen.newCategoryForApp(contextMenu.path)
     }
     SymbolMenuItem {
         text: qsTr("Remove from Category")
-        visible: !!menu.info.canRemove
+        visible: !!contextMenu.info.canRemove
         height: visible ? implicitHeight : 0
-        onTriggered: menu.screen.removeAppFromCategory(menu.path)
+        onTriggered: contextMenu.screen.removeAppFromCategory(contextMenu.path)
     }
     MenuSeparator {}
     SymbolMenuItem {
-        text: menu.info.pinLabel || ""
-        symbol: menu.info.pinSymbol || ""
-        onTriggered: menu.screen.togglePin(menu.path)
+        text: contextMenu.info.pinLabel || ""
+        symbol: contextMenu.info.pinSymbol || ""
+        onTriggered: contextMenu.screen.togglePin(contextMenu.path)
     }
     SymbolMenuItem {
-        text: menu.info.hideLabel || ""
-        symbol: menu.info.hideSymbol || ""
-        onTriggered: menu.screen.toggleHide(menu.path)
+        text: contextMenu.info.hideLabel || ""
+        symbol: contextMenu.info.hideSymbol || ""
+        onTriggered: contextMenu.screen.toggleHide(contextMenu.path)
     }
 }

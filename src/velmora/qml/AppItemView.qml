@@ -1,13 +1,15 @@
 import QtQuick
 import QtQuick.Controls
+import Velmora.Launcher
 
 // One application: a grid tile or a list row, with its badge, highlight and menu.
 Item {
     id: tile
+    // Found by the acceptance tests through the layout report.
+    objectName: "tile:" + path
 
-    required property var screen
-    required property var theme
-    required property var cell       // {path, displayName}
+    required property LauncherScreen screen
+    required property var cell       // {path, fileUrl, displayName}
     required property int row
     required property int column
     required property bool listMode
@@ -62,7 +64,7 @@ Item {
                 radius: iconBox.height * 0.27 + 3
                 color: "transparent"
                 border.width: 5
-                border.color: Qt.rgba(tile.theme.accent.r, tile.theme.accent.g, tile.theme.accent.b, 0.25)
+                border.color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.25)
             }
             Rectangle {
                 visible: tile.selected
@@ -71,11 +73,10 @@ Item {
                 radius: iconBox.height * 0.27
                 color: "transparent"
                 border.width: 2
-                border.color: tile.theme.accent
+                border.color: Theme.accent
             }
             Badge {
                 visible: tile.shortcutNumber >= 0
-                theme: tile.theme
                 text: tile.screen.commandBadge(tile.shortcutNumber)
             }
         }
@@ -86,7 +87,7 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: tile.name
-            color: tile.theme.text
+            color: Theme.text
             font.pixelSize: 13
             elide: Text.ElideRight
             maximumLineCount: 1
@@ -104,9 +105,9 @@ Item {
             anchors.fill: parent
             visible: tile.selected
             radius: height * 0.28
-            color: Qt.rgba(tile.theme.accent.r, tile.theme.accent.g, tile.theme.accent.b, 0.08)
+            color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.08)
             border.width: 2
-            border.color: tile.theme.accent
+            border.color: Theme.accent
         }
         Row {
             anchors.fill: parent
@@ -124,7 +125,7 @@ Item {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: tile.name
-                color: tile.theme.text
+                color: Theme.text
                 font.pixelSize: 20
                 elide: Text.ElideRight
                 maximumLineCount: 1
@@ -132,7 +133,6 @@ Item {
         }
         Badge {
             visible: tile.shortcutNumber >= 0
-            theme: tile.theme
             text: tile.screen.commandBadge(tile.shortcutNumber)
         }
     }
@@ -142,7 +142,7 @@ Item {
         id: dragProxy
         Drag.dragType: Drag.Automatic
         Drag.supportedActions: Qt.CopyAction
-        Drag.mimeData: { "text/uri-list": "file://" + encodeURI(tile.path) }
+        Drag.mimeData: { "text/uri-list": (tile.cell.fileUrl ?? "") + "\r\n" }
         Drag.active: mouse.drag.active
     }
 
@@ -173,7 +173,6 @@ Item {
         id: contextMenu
         AppContextMenu {
             screen: tile.screen
-            theme: tile.theme
             path: tile.path
         }
     }

@@ -2,13 +2,12 @@ import QtQuick
 
 // A Command number on a tile: white text on an accent capsule, with a faint shadow.
 Rectangle {
-    property var theme
     property alias text: label.text
 
     width: label.implicitWidth + 8
     height: label.implicitHeight + 8
     radius: 6
-    color: theme.accent
+    color: Theme.accent
     z: 2
 
     Rectangle {

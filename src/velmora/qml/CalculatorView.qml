@@ -3,7 +3,6 @@ import QtQuick
 // The calculator card: "input = result"; nothing when there is no result to show.
 Column {
     id: card
-    required property var theme
     required property string input
     required property string result
     required property bool copied
@@ -11,7 +10,7 @@ Column {
     visible: result !== ""
     spacing: 8
 
-    Rectangle { width: card.width; height: 1; color: card.theme.divider }
+    Rectangle { width: card.width; height: 1; color: Theme.divider }
     Column {
         spacing: 4
         topPadding: 8
@@ -19,21 +18,21 @@ Column {
         leftPadding: 2
         Row {
             spacing: 8
-            Text { text: qsTr("Calculator"); font.pixelSize: 12; font.bold: true; color: card.theme.text }
+            Text { text: qsTr("Calculator"); font.pixelSize: 12; font.bold: true; color: Theme.text }
             Text {
                 objectName: "calculatorCopied"
                 visible: card.copied
                 text: qsTr("Copied")
                 font.pixelSize: 12
-                color: card.theme.secondary
+                color: Theme.secondary
             }
         }
         Row {
             spacing: 10
             Accessible.role: Accessible.StaticText
             Accessible.name: qsTr("%1 equals %2").arg(card.input).arg(card.result)
-            Text { text: card.input; font.pixelSize: 28; color: card.theme.text }
-            Text { text: "="; font.pixelSize: 28; color: card.theme.secondary }
+            Text { text: card.input; font.pixelSize: 28; color: Theme.text }
+            Text { text: "="; font.pixelSize: 28; color: Theme.secondary }
             TextEdit {
                 objectName: "calculatorResult"
                 text: card.result
@@ -41,7 +40,7 @@ Column {
                 selectByMouse: true
                 textFormat: TextEdit.PlainText
                 font.pixelSize: 28
-                color: card.theme.text
+                color: Theme.text
             }
         }
     }

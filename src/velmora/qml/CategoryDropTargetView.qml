@@ -1,12 +1,12 @@
 import QtQuick
 import QtQuick.Controls
+import Velmora.Launcher
 
 // The drop targets shown while a file is dragged over the launcher: one per category.
 Item {
     id: targets
 
-    required property var screen
-    required property var theme
+    required property LauncherScreen screen
     readonly property bool anyTarget: hovered > 0
     property int hovered: 0
 
@@ -24,7 +24,7 @@ Item {
             id: column
             width: scroller.width
 
-            FadedDivider { theme: targets.theme }
+            FadedDivider {}
             Repeater {
                 model: targets.screen.viewObject.sortedCategories
                 Column {
@@ -32,11 +32,10 @@ Item {
                     width: column.width
                     DropListItem {
                         screen: targets.screen
-                        theme: targets.theme
                         category: modelData
                         onWillDropToThisChanged: targets.hovered += willDropToThis ? 1 : -1
                     }
-                    FadedDivider { theme: targets.theme }
+                    FadedDivider {}
                 }
             }
         }

@@ -1,12 +1,12 @@
 import QtQuick
 import QtQuick.Controls
+import Velmora.Launcher
 
 // The strip of category buttons shown while Alt is held or a category is chosen.
 ListView {
     id: strip
 
-    required property var screen
-    required property var theme
+    required property LauncherScreen screen
     required property bool fullscreen
 
     orientation: ListView.Horizontal
@@ -28,7 +28,7 @@ ListView {
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
         width: content.implicitWidth + 12
         radius: 8
-        color: modelData.chosen ? strip.theme.accent : strip.theme.material
+        color: modelData.chosen ? Theme.accent : Theme.material
         Accessible.role: Accessible.PageTab
         Accessible.name: button.modelData.label
         Accessible.selectable: true
@@ -50,7 +50,7 @@ ListView {
             Text {
                 id: label
                 text: button.modelData.label
-                color: button.modelData.chosen ? "white" : strip.theme.text
+                color: button.modelData.chosen ? "white" : Theme.text
                 font.pixelSize: 13
                 anchors.verticalCenter: parent.verticalCenter
             }

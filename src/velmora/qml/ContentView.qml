@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora.Launcher
 
 // The launcher window's root: the launcher page over a rounded translucent background.
 // Focus scopes down to the search field, so typing lands there.
@@ -7,7 +8,7 @@ FocusScope {
 
     required property var settings
     required property var window
-    required property var launcherModel
+    required property LauncherScreen launcherModel
 
     anchors.fill: parent
     focus: true
@@ -17,20 +18,15 @@ FocusScope {
     LayoutMirroring.enabled: Application.layoutDirection === Qt.RightToLeft
     LayoutMirroring.childrenInherit: true
 
-    SystemPalette {
-        id: palette
-        colorGroup: SystemPalette.Active
-    }
-    readonly property bool dark: palette.window.hslLightness < 0.5
-
     Rectangle {
         anchors.centerIn: parent
         width: parent.width
         height: parent.height
         radius: root.settings.fullscreen ? 0 : 28
-        color: root.dark ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(1, 1, 1, 0.6)
+        // Opaque enough that tiles and text stay legible over any window behind.
+        color: Theme.backdrop
         border.width: root.settings.fullscreen ? 0 : 1
-        border.color: root.dark ? Qt.rgba(1, 1, 1, 0.15) : Qt.rgba(0, 0, 0, 0.12)
+        border.color: Theme.dark ? Qt.rgba(1, 1, 1, 0.15) : Qt.rgba(0, 0, 0, 0.12)
     }
 
     LauncherView {
@@ -39,6 +35,5 @@ FocusScope {
         screen: root.launcherModel
         settings: root.settings
         window: root.window
-        dark: root.dark
     }
 }

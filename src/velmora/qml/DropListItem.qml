@@ -1,13 +1,14 @@
 import QtQuick
+import Velmora.Launcher
 
 // One drop target: dropping an application's file URL moves it into the category.
 DropArea {
     id: item
 
-    required property var screen
-    required property var theme
+    required property LauncherScreen screen
     required property var category
     readonly property bool willDropToThis: containsDrag
+    objectName: "dropTarget:" + category.displayTitle
 
     width: parent ? parent.width : 0
     height: label.implicitHeight + 24
@@ -42,12 +43,12 @@ DropArea {
             screen: item.screen
             name: item.category.systemIconName
             size: 20
-            color: item.theme.text
+            color: Theme.text
             anchors.verticalCenter: parent.verticalCenter
         }
         Text {
             text: item.category.displayTitle
-            color: item.theme.text
+            color: Theme.text
             font.pixelSize: 17
             anchors.verticalCenter: parent.verticalCenter
         }

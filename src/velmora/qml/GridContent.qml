@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Velmora.Launcher
 
 // The scrolling grid: rows of virtualGrid placed at the tops LauncherScreen computed,
 // each built only while near the visible area; in search mode the cards follow.
@@ -7,18 +8,18 @@ Flickable {
     id: flick
     objectName: "gridFlickable"
 
-    required property var screen
-    required property var theme
+    required property LauncherScreen screen
     required property real sideMargin
     required property bool listMode
 
-    readonly property var vo: screen.viewObject
+    readonly property LauncherViewObject vo: screen.viewObject
     readonly property bool showNoResults: vo.isSearching && vo.searchResultCount === 0
 
     contentWidth: width
     contentHeight: screen.contentHeight + extras.height + Math.max(sideMargin, 1)
     boundsBehavior: Flickable.StopAtBounds
-    ScrollBar.vertical: ScrollBar {}
+    // Kept clear of the window's rounded bottom corner.
+    ScrollBar.vertical: ScrollBar { bottomPadding: 22 }
     Accessible.role: Accessible.List
     Accessible.name: vo.isSearching ? qsTr("Search Results") : qsTr("Applications")
 
@@ -41,6 +42,8 @@ Flickable {
             required property string displayTitle
             required property string systemIconName
             required property string reservedType
+            required property bool isFirst
+            required property bool isLast
             required property var cells
             required property int rowIndex
             required property real rowTop
@@ -56,11 +59,12 @@ Flickable {
                 id: headerRow
                 SectionTitleView {
                     screen: flick.screen
-                    theme: flick.theme
                     categoryUUID: rowLoader.categoryUUID
                     displayTitle: rowLoader.displayTitle
                     systemIconName: rowLoader.systemIconName
                     reservedType: rowLoader.reservedType
+                    isFirst: rowLoader.isFirst
+                    isLast: rowLoader.isLast
                     listMode: flick.listMode
                     height: rowLoader.height - 4
                 }
@@ -84,7 +88,6 @@ Flickable {
                                 active: !!cellItem.cell && cellItem.cell.kind === "app"
                                 sourceComponent: AppItemView {
                                     screen: flick.screen
-                                    theme: flick.theme
                                     cell: cellItem.cell
                                     row: rowLoader.rowIndex
                                     column: cellItem.index
@@ -120,13 +123,12 @@ Flickable {
             topPadding: 12
             bottomPadding: 12
             text: flick.screen.noResultsText
-            color: flick.theme.secondary
+            color: Theme.secondary
             font.pixelSize: 17
         }
         CalculatorView {
             objectName: "calculatorCard"
             width: parent.width
-            theme: flick.theme
             input: flick.vo.searchCardInput
             result: flick.vo.calculatorResult
             copied: flick.screen.calculatorCopied
@@ -134,7 +136,6 @@ Flickable {
         DictionaryView {
             objectName: "dictionaryCard"
             width: parent.width
-            theme: flick.theme
             definition: flick.vo.dictionaryDefinition
         }
     }

@@ -1,10 +1,11 @@
 import QtQuick
 import QtQuick.Controls
+import Velmora.Launcher
 
 // The launcher menu under the "…" button.
 PopoverMenu {
-    id: menu
-    required property var screen
+    id: launcherMenu
+    required property LauncherScreen screen
     required property var settings
 
     Menu {
@@ -14,45 +15,45 @@ PopoverMenu {
             text: qsTr("Grid")
             symbol: "square.grid.2x2"
             checkable: true
-            checked: menu.screen.viewObject.viewType === "grid"
-            onTriggered: menu.screen.chooseViewType("grid")
+            checked: launcherMenu.screen.viewObject.viewType === "grid"
+            onTriggered: launcherMenu.screen.chooseViewType("grid")
         }
         SymbolMenuItem {
             text: qsTr("List")
             symbol: "rectangle.grid.1x2"
             checkable: true
-            checked: menu.screen.viewObject.viewType === "list"
-            onTriggered: menu.screen.chooseViewType("list")
+            checked: launcherMenu.screen.viewObject.viewType === "list"
+            onTriggered: launcherMenu.screen.chooseViewType("list")
         }
     }
     SymbolMenuItem {
         text: qsTr("Full Screen")
         symbol: "arrow.up.left.and.arrow.down.right"
         checkable: true
-        checked: menu.settings.fullscreen
-        onTriggered: menu.settings.fullscreen = checked
+        checked: launcherMenu.settings.fullscreen
+        onTriggered: launcherMenu.settings.fullscreen = checked
     }
     MenuSeparator {}
     SymbolMenuItem {
         text: qsTr("Settings")
         shortcutText: "Ctrl+,"
         symbol: "gear"
-        onTriggered: menu.screen.showSettings()
+        onTriggered: launcherMenu.screen.showSettings()
     }
     SymbolMenuItem {
         text: qsTr("Send Feedback")
         symbol: "envelope"
-        onTriggered: menu.screen.sendFeedback()
+        onTriggered: launcherMenu.screen.sendFeedback()
     }
     SymbolMenuItem {
         text: qsTr("Check for Updates")
         symbol: "arrow.triangle.2.circlepath"
-        onTriggered: menu.screen.checkForUpdates()
+        onTriggered: launcherMenu.screen.checkForUpdates()
     }
     MenuSeparator {}
     SymbolMenuItem {
         text: qsTr("Quit")
         shortcutText: "Ctrl+Q"
-        onTriggered: menu.screen.quit()
+        onTriggered: launcherMenu.screen.quit()
     }
 }

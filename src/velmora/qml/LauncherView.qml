@@ -1,23 +1,22 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Velmora.Launcher
 
 // The launcher screen: search bar and menu, the category list, the discovery warning,
 // and the grid (or the search results and cards). Behaviour lives in LauncherScreen.
 FocusScope {
     id: view
 
-    required property var screen
+    required property LauncherScreen screen
     required property var settings
     required property var window
-    required property bool dark
 
-    readonly property var vo: screen.viewObject
-    readonly property real sideMargin: vo.totalWidth * 0.05
+    readonly property LauncherViewObject vo: screen.viewObject
+    readonly property real sideMargin: screen.sideMargin
     readonly property bool listMode: vo.viewType === "list"
     readonly property bool fullscreen: settings.fullscreen
 
-    Theme { id: colors; dark: view.dark }
 
     Connections {
         target: view.screen
@@ -25,13 +24,24 @@ FocusScope {
     }
     Connections {
         target: view.window
+        // The reset runs as the window is shown, before it can receive keys: run on
+        // activation, it wiped letters typed between the map and the focus-in.
+        // Hiding runs the same reset without animation, so the first frame of the next show
+        // is already the reset one.
+        function onVisibleChanged() {
+            if (view.window.visible)
+                view.screen.keyWindowReset()
+            else
+                view.screen.resetWhileHidden()
+        }
         function onActiveChanged() {
             if (view.window.active)
-                view.screen.keyWindowReset()
+                searchField.forceActiveFocus()
         }
-        function onVisibleChanged() {
-            if (!view.window.visible)
-                view.screen.resetWhileHidden()
+        // A closed menu hands the keys back to the search field.
+        function onShowingPopoverChanged() {
+            if (!view.window.showingPopover)
+                searchField.forceActiveFocus()
         }
     }
     Connections {
@@ -57,7 +67,7 @@ FocusScope {
     }
     Component {
         id: keyboardTileMenu
-        AppContextMenu { screen: view.screen; theme: colors }
+        AppContextMenu { screen: view.screen }
     }
 
     // File drags over the screen only open the drop list; a drop here is refused.
@@ -110,7 +120,7 @@ FocusScope {
                     screen: view.screen
                     name: "magnifyingglass"
                     size: view.fullscreen ? 18 : 24
-                    color: colors.secondary
+                    color: Theme.secondary
                 }
                 TextField {
                     id: searchField
@@ -118,8 +128,8 @@ FocusScope {
                     Layout.fillWidth: true
                     focus: true
                     placeholderText: qsTr("Search")
-                    placeholderTextColor: colors.secondary
-                    color: colors.text
+                    placeholderTextColor: Theme.secondary
+                    color: Theme.text
                     font.pixelSize: view.fullscreen ? 15 : 22
                     background: null
                     leftPadding: 0
@@ -132,7 +142,7 @@ FocusScope {
                         id: caret
                         property int toggles: 0
                         width: 1
-                        color: colors.text
+                        color: Theme.text
                         visible: searchField.activeFocus
                                  && searchField.selectionStart === searchField.selectionEnd
                         function restart() { opacity = 1; toggles = 0; blink.restart() }
@@ -176,13 +186,13 @@ FocusScope {
                     background: Rectangle {
                         radius: 8
                         color: menuButton.down || menuButton.hovered || launcherMenu.visible
-                               ? colors.material : "transparent"
+                               ? Theme.material : "transparent"
                     }
                     contentItem: SymbolImage {
                         screen: view.screen
                         name: "ellipsis.circle"
                         size: view.fullscreen ? 18 : 24
-                        color: colors.secondary
+                        color: Theme.secondary
                     }
                     onClicked: launcherMenu.popup(menuButton, 0, menuButton.height)
                     Accessible.name: qsTr("Launcher Menu")
@@ -192,7 +202,6 @@ FocusScope {
             LauncherMenu {
                 id: launcherMenu
                 objectName: "launcherMenu"
-                theme: colors
                 screen: view.screen
                 settings: view.settings
             }
@@ -214,8 +223,32 @@ FocusScope {
                 objectName: "categoryList"
                 anchors.fill: parent
                 screen: view.screen
-                theme: colors
                 fullscreen: view.fullscreen
+            }
+        }
+
+        // --- the answer to the last action (update check, failed reveal or mail) ---
+        Rectangle {
+            objectName: "launcherMessage"
+            visible: view.screen.message !== ""
+            Layout.fillWidth: true
+            Layout.leftMargin: view.sideMargin
+            Layout.rightMargin: view.sideMargin
+            implicitHeight: messageText.implicitHeight + 16
+            radius: 8
+            color: Theme.material
+            Text {
+                id: messageText
+                anchors.fill: parent
+                anchors.margins: 8
+                text: view.screen.message
+                color: Theme.text
+                wrapMode: Text.Wrap
+                font.pixelSize: 13
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: view.screen.dismissMessage()
             }
         }
 
@@ -284,7 +317,6 @@ FocusScope {
                 id: grid
                 anchors.fill: parent
                 screen: view.screen
-                theme: colors
                 sideMargin: view.sideMargin
                 listMode: view.listMode
             }
@@ -294,13 +326,16 @@ FocusScope {
             // At the very top the pinned header would sit exactly on the real one.
             readonly property bool decorated: pinned.categoryUUID !== undefined && grid.contentY > 1
             Rectangle {
+                // The pinned header's band: solid under the header, so what scrolls under
+                // it is hidden, then a short fade.
+                objectName: "pinnedBand"
                 visible: gridArea.decorated
                 x: 20
                 width: parent.width - 40
-                height: 30
+                height: 38 + 12
                 gradient: Gradient {
-                    GradientStop { position: 0.0; color: colors.fade }
-                    GradientStop { position: 0.5; color: colors.fade }
+                    GradientStop { position: 0.0; color: Theme.fade }
+                    GradientStop { position: 38 / 50; color: Theme.fade }
                     GradientStop { position: 1.0; color: "transparent" }
                 }
             }
@@ -311,11 +346,12 @@ FocusScope {
                 height: 38
                 sourceComponent: SectionTitleView {
                     screen: view.screen
-                    theme: colors
                     categoryUUID: gridArea.pinned.categoryUUID
                     displayTitle: gridArea.pinned.displayTitle
                     systemIconName: gridArea.pinned.systemIconName
                     reservedType: gridArea.pinned.reservedType
+                    isFirst: gridArea.pinned.isFirst
+                    isLast: gridArea.pinned.isLast
                     listMode: view.listMode
                     pinned: true
                 }
@@ -328,6 +364,5 @@ FocusScope {
         anchors.fill: parent
         visible: view.vo.showDropList
         screen: view.screen
-        theme: colors
     }
 }

@@ -9,14 +9,13 @@ Menu {
 
     readonly property var hostWindow: parent ? parent.Window.window : null
     // The launcher's colours, so that a menu is dark over a dark launcher.
-    required property var theme
 
-    palette.window: theme.background
-    palette.base: theme.background
-    palette.text: theme.text
-    palette.windowText: theme.text
-    palette.buttonText: theme.text
-    palette.highlight: theme.accent
+    palette.window: Theme.background
+    palette.base: Theme.background
+    palette.text: Theme.text
+    palette.windowText: Theme.text
+    palette.buttonText: Theme.text
+    palette.highlight: Theme.accent
     palette.highlightedText: "#ffffff"
 
     // The entry that opens a submenu shows the submenu's symbol.

@@ -1,12 +1,12 @@
 import QtQuick
 import QtQuick.Controls
+import Velmora.Launcher
 
 // The header's editor: a live title and the symbol picker (500 x 200).
 Column {
     id: editorView
 
-    required property var screen
-    required property var theme
+    required property LauncherScreen screen
     required property var editor
 
     spacing: 8
@@ -17,7 +17,7 @@ Column {
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Title:")
-            color: editorView.theme.text
+            color: Theme.text
             font.pixelSize: 13
         }
         TextField {
@@ -25,15 +25,17 @@ Column {
             Accessible.name: qsTr("Title")
             width: 500 - 50
             // The fields follow the launcher's palette, not the style's light default.
-            palette.base: editorView.theme.dark ? "#2c2c2e" : "#ffffff"
-            palette.text: editorView.theme.text
-            palette.placeholderText: editorView.theme.secondary
+            palette.base: Theme.dark ? "#2c2c2e" : "#ffffff"
+            palette.text: Theme.text
+            palette.placeholderText: Theme.secondary
             placeholderText: editorView.editor ? editorView.editor.initialTitle : ""
             text: editorView.editor ? editorView.editor.localTitle : ""
             onTextEdited: editorView.editor.localTitle = text
+            // Typing goes to the title as soon as the editor opens.
+            Component.onCompleted: forceActiveFocus()
         }
     }
-    Rectangle { width: 500; height: 1; color: editorView.theme.divider }
+    Rectangle { width: 500; height: 1; color: Theme.divider }
 
     GridView {
         id: symbols
@@ -75,7 +77,7 @@ Column {
                 text: editorView.screen.symbolGlyph(symbolCell.modelData)
                 font.family: "Material Icons"
                 font.pixelSize: 26
-                color: symbolCell.chosen ? "white" : editorView.theme.text
+                color: symbolCell.chosen ? "white" : Theme.text
             }
             MouseArea {
                 id: cellMouse
@@ -101,19 +103,21 @@ Column {
                 }
             }
         }
-        Component.onCompleted: {
+        // Opens on the current symbol; the cells exist only after the first layout.
+        function showChosen() {
             if (editorView.editor && editorView.editor.selectedIndex >= 0)
-                positionViewAtIndex(editorView.editor.selectedIndex, GridView.Contain)
+                positionViewAtIndex(editorView.editor.selectedIndex, GridView.Center)
         }
+        Component.onCompleted: Qt.callLater(showChosen)
     }
     TextField {
         objectName: "symbolSearch"
         Accessible.name: qsTr("Search Icons")
         Accessible.searchEdit: true
         width: 500
-        palette.base: editorView.theme.dark ? "#2c2c2e" : "#ffffff"
-        palette.text: editorView.theme.text
-        palette.placeholderText: editorView.theme.secondary
+        palette.base: Theme.dark ? "#2c2c2e" : "#ffffff"
+        palette.text: Theme.text
+        palette.placeholderText: Theme.secondary
         placeholderText: qsTr("Search")
         onTextEdited: editorView.editor.searchText = text
     }

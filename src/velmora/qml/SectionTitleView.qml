@@ -1,25 +1,28 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Window
+import Velmora.Launcher
 
 // A category's header row: its icon and title; the fold button for Hidden; the edit and
 // move controls on hover for ordinary categories.
 Item {
     id: header
+    objectName: (pinned ? "pinnedHeader:" : "header:") + displayTitle
 
-    required property var screen
-    required property var theme
+    required property LauncherScreen screen
     required property string categoryUUID
     required property string displayTitle
     required property string systemIconName
     required property string reservedType
     required property bool listMode
+    // The category's place among those its arrows move it through (notified by the model).
+    required property bool isFirst
+    required property bool isLast
     property bool pinned: false // the header pinned over the grid moves among its own list
 
-    readonly property var vo: screen.viewObject
+    readonly property LauncherViewObject vo: screen.viewObject
     readonly property bool ordinary: reservedType === ""
     readonly property bool isHidden: reservedType === "hidden"
-    readonly property var place: screen.headerPlace(categoryUUID, pinned)
 
     implicitHeight: 38
 
@@ -53,7 +56,7 @@ Item {
         color: "transparent"
         radius: 8
         border.width: 2
-        border.color: header.theme.accent
+        border.color: Theme.accent
     }
 
     HoverHandler { id: hover }
@@ -69,12 +72,12 @@ Item {
             screen: header.screen
             name: header.systemIconName
             size: 17
-            color: header.theme.secondary
+            color: Theme.secondary
             anchors.verticalCenter: parent.verticalCenter
         }
         Text {
             text: header.displayTitle
-            color: header.theme.secondary
+            color: Theme.secondary
             font.pixelSize: 15
             font.bold: true
             anchors.verticalCenter: parent.verticalCenter
@@ -84,7 +87,7 @@ Item {
             screen: header.screen
             name: header.vo.showHiddenGroup ? "chevron.down" : "chevron.left"
             size: 17
-            color: header.theme.secondary
+            color: Theme.secondary
             anchors.verticalCenter: parent.verticalCenter
         }
     }
@@ -109,7 +112,7 @@ Item {
 
         component ControlButton: ToolButton {
             property string symbol
-            required property var screen
+            required property LauncherScreen screen
             flat: true
             implicitWidth: 28
             implicitHeight: 28
@@ -117,14 +120,14 @@ Item {
             // Plain buttons: only a faint plate under the pointer, in either palette.
             background: Rectangle {
                 radius: 6
-                color: parent.hovered && parent.enabled ? header.theme.material : "transparent"
+                color: parent.hovered && parent.enabled ? Theme.material : "transparent"
             }
             contentItem: SymbolImage {
                 screen: parent.screen
                 name: parent.symbol
                 size: 18
                 font.bold: true
-                color: header.theme.secondary
+                color: Theme.secondary
                 opacity: parent.enabled ? 1 : 0.35
             }
         }
@@ -141,7 +144,7 @@ Item {
             screen: header.screen
             symbol: "arrow.up"
             Accessible.name: qsTr("Move Up")
-            enabled: !header.place.isFirst
+            enabled: !header.isFirst
             onClicked: header.screen.moveCategory(header.categoryUUID, true, header.pinned)
         }
         ControlButton {
@@ -149,7 +152,7 @@ Item {
             screen: header.screen
             symbol: "arrow.down"
             Accessible.name: qsTr("Move Down")
-            enabled: !header.place.isLast
+            enabled: !header.isLast
             onClicked: header.screen.moveCategory(header.categoryUUID, false, header.pinned)
         }
     }
@@ -159,6 +162,8 @@ Item {
         x: title.x + (title.width - width) / 2
         y: header.height
         padding: 0
+        // Kept inside the launcher window: pushed up when the header is low.
+        margins: 8
         modal: false
         focus: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
@@ -166,15 +171,15 @@ Item {
         onOpened: if (header.Window.window) header.Window.window.showingPopover = true
         onClosed: if (header.Window.window) header.Window.window.showingPopover = false
         background: Rectangle {
-            color: header.theme.background
+            color: Theme.background
             radius: 10
-            border.color: header.theme.divider
+            border.color: Theme.divider
         }
         contentItem: Loader {
             active: popover.opened
+            focus: true
             sourceComponent: SectionTitleEditorView {
                 screen: header.screen
-                theme: header.theme
                 editor: header.screen.makeEditor(header.categoryUUID)
             }
         }

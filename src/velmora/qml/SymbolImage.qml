@@ -1,9 +1,10 @@
 import QtQuick
+import Velmora.Launcher
 
 // A symbol of the catalogue, drawn as a glyph of the icon font; unknown names draw a
 // neutral placeholder.
 Text {
-    required property var screen
+    required property LauncherScreen screen
     property string name
     property real size: 16
 

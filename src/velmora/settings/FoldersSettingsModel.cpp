@@ -108,4 +108,12 @@ void FoldersSettingsModel::sync()
     emit countChanged();
 }
 
+void FoldersSettingsModel::setScannedFolders(const QStringList &folders)
+{
+    if (folders == m_scannedFolders)
+        return;
+    m_scannedFolders = folders;
+    emit scannedFoldersChanged();
+}
+
 } // namespace velmora

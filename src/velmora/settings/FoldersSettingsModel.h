@@ -17,6 +17,8 @@ class FoldersSettingsModel : public QAbstractListModel {
     QML_UNCREATABLE("Created by the application")
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
     Q_PROPERTY(QString message READ message NOTIFY messageChanged)
+    // The folders searched whatever the list holds (the desktop's application folders).
+    Q_PROPERTY(QStringList scannedFolders READ scannedFolders NOTIFY scannedFoldersChanged)
 public:
     enum Role { PathRole = Qt::UserRole + 1, DisplayNameRole };
     Q_ENUM(Role)
@@ -34,12 +36,16 @@ public:
     // Why the last addition was refused; empty after a change went through.
     [[nodiscard]] QString message() const { return m_message; }
 
+    [[nodiscard]] QStringList scannedFolders() const { return m_scannedFolders; }
+    void setScannedFolders(const QStringList &folders);
+
     // The last path component ("/" for the root).
     [[nodiscard]] static QString displayName(const QString &path);
 
 signals:
     void countChanged();
     void messageChanged();
+    void scannedFoldersChanged();
 
 private:
     void sync();
@@ -48,6 +54,7 @@ private:
     FolderManager &m_folderManager;
     QStringList m_paths; // what the view was last told
     QString m_message;
+    QStringList m_scannedFolders;
 };
 
 } // namespace velmora

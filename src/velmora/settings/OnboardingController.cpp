@@ -192,6 +192,9 @@ void OnboardingController::finish()
 void OnboardingController::restart()
 {
     setCurrentPage(OnboardingPage::welcome);
+    // A tour that ended by hiding its window never saw it close: arm the welcome
+    // animation again so that the next activation plays it.
+    setAnimation(false);
     const bool was = m_startAtLogin.isOn();
     m_startAtLogin.reload();
     if (was != m_startAtLogin.isOn())

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Velmora
 import Velmora.Settings
 
 // A round button with a symbol, on a translucent disc with a soft shadow.
@@ -21,7 +22,7 @@ AbstractButton {
             width: parent.width; height: parent.height
             radius: width / 2
             color: "#000000"
-            opacity: VelmoraTheme.isDark(pal) ? 0.4 : 0.14
+            opacity: Theme.dark ? 0.4 : 0.14
         }
         Rectangle {
             anchors.fill: parent

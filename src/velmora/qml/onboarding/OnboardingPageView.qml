@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Velmora
 import Velmora.Settings
 
 // One explanatory page: symbol, title, lines, indicator, and the arrow buttons. The last
@@ -19,7 +20,7 @@ ColumnLayout {
         objectName: "pageSymbol"
         name: root.controller.symbol
         size: 40
-        color: VelmoraTheme.accent(pal)
+        color: Theme.brandAccent
         Layout.alignment: Qt.AlignHCenter
     }
     Label {
@@ -72,6 +73,9 @@ ColumnLayout {
         objectName: "onboardingStartAtLoginSwitch"
         visible: root.controller.isFinal
         text: qsTr("Start at Login")
+        // The style's own text colour is black whatever the desktop's palette.
+        palette.windowText: pal.windowText
+        palette.text: pal.windowText
         checked: root.controller.isStartAtLoginEnable
         Layout.alignment: Qt.AlignHCenter
         Layout.topMargin: 8
@@ -83,7 +87,7 @@ ColumnLayout {
     Label {
         visible: root.controller.isFinal && root.controller.startAtLoginError !== ""
         text: root.controller.startAtLoginError
-        color: VelmoraTheme.destructive
+        color: Theme.destructive
         font.pixelSize: 11
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
@@ -96,7 +100,7 @@ ColumnLayout {
         text: root.controller.indicator
         font.family: "serif"
         font.pixelSize: 15
-        color: VelmoraTheme.secondaryText(pal)
+        color: Theme.secondaryText
         Layout.alignment: Qt.AlignHCenter
         Layout.topMargin: 6
     }

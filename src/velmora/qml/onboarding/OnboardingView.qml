@@ -1,14 +1,16 @@
 import QtQuick
+import Velmora
 import Velmora.Settings
 
-// The tour's content, 800 x 500: the welcome page, or a page's picture beside its panel.
+// The tour's content: the welcome page, or a page's picture beside its panel, 800 x 500
+// in the middle of its window.
 Item {
     id: root
 
     required property OnboardingController controller
 
-    width: 800
-    height: 500
+    implicitWidth: 800
+    implicitHeight: 500
 
     // Arabic, Hebrew and other right-to-left languages mirror the whole screen; Qt turns
     // the application right-to-left from its own translation of the user's language.
@@ -16,86 +18,99 @@ Item {
     LayoutMirroring.childrenInherit: true
     SystemPalette { id: pal; colorGroup: SystemPalette.Active }
 
-    // Without a mouse: the arrows page through; Return goes on and, on the last page,
-    // finishes the tour.
+    // The keys of the tour: Return and Right go on (Return finishes on the last page),
+    // Left goes back.
     focus: true
+    Keys.onReturnPressed: root.controller.isFinal ? root.controller.finish() : root.controller.nextPage()
+    Keys.onEnterPressed: root.controller.isFinal ? root.controller.finish() : root.controller.nextPage()
     Keys.onRightPressed: if (!root.controller.isFinal) root.controller.nextPage()
-    Keys.onLeftPressed: root.controller.previousPage()
-    Keys.onReturnPressed: root.controller.nextPage()
-    Keys.onEnterPressed: root.controller.nextPage()
+    Keys.onLeftPressed: if (!root.controller.isWelcome) root.controller.previousPage()
 
-    PageWelcome {
-        objectName: "pageWelcome"
+    // The window's background, across its whole width.
+    Rectangle {
         anchors.fill: parent
-        visible: root.controller.isWelcome
-        controller: root.controller
+        gradient: Gradient {
+            GradientStop { position: 0; color: root.controller.isWelcome ? Theme.welcomeTop : Theme.onboardingExtend }
+            GradientStop { position: 1; color: root.controller.isWelcome ? Theme.welcomeBottom : Theme.onboardingExtend }
+        }
     }
 
+    // The tour itself is 800 x 500, centred in its window.
     Item {
-        id: explained
-        anchors.fill: parent
-        visible: !root.controller.isWelcome
+        id: tour
+        width: 800
+        height: 500
+        anchors.centerIn: parent
 
-        Rectangle {
+        PageWelcome {
+            objectName: "pageWelcome"
             anchors.fill: parent
-            color: VelmoraTheme.onboardingExtend(pal)
-            opacity: 0.9
+            visible: root.controller.isWelcome
+            controller: root.controller
         }
 
-        Image {
-            id: picture
-            objectName: "pagePicture"
-            // Placed by hand, so mirrored by hand: the picture on the leading side.
-            x: root.LayoutMirroring.enabled ? parent.width - width : 0
-            width: 470
-            height: parent.height
-            source: root.controller.picture !== "" ? "art/" + root.controller.picture + ".svg" : ""
-            sourceSize: Qt.size(560 * 2, 500 * 2)
-            fillMode: Image.PreserveAspectCrop
-            horizontalAlignment: Image.AlignLeft
-            clip: true
-            smooth: true
-        }
-        // Opaque up to 80 % of the picture's width, then fading into the background.
-        Rectangle {
-            id: fade
-            readonly property bool mirrored: root.LayoutMirroring.enabled
-            x: mirrored ? picture.x : picture.x + picture.width * 0.8
-            width: picture.width * 0.2 + 1
-            height: picture.height
-            gradient: Gradient {
-                orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: fade.mirrored ? VelmoraTheme.onboardingExtend(pal) : "transparent" }
-                GradientStop { position: 1; color: fade.mirrored ? "transparent" : VelmoraTheme.onboardingExtend(pal) }
-            }
-        }
+        Item {
+            id: explained
+            anchors.fill: parent
+            visible: !root.controller.isWelcome
 
-        // The panel with the page's content, a little shadow under it.
-        Rectangle {
-            x: panel.x + 2
-            y: panel.y + 6
-            width: panel.width
-            height: panel.height
-            radius: panel.radius
-            color: "#000000"
-            opacity: VelmoraTheme.isDark(pal) ? 0.35 : 0.12
-        }
-        Rectangle {
-            id: panel
-            x: root.LayoutMirroring.enabled ? parent.width - 430 - width : 430
-            y: 30
-            width: 340
-            height: parent.height - 60
-            radius: 18
-            color: Qt.rgba(pal.window.r, pal.window.g, pal.window.b, 0.92)
-            border.color: Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, 0.08)
-
-            OnboardingPageView {
-                id: pageView
+            Rectangle {
                 anchors.fill: parent
-                anchors.margins: 20
-                controller: root.controller
-                transform: Translate { id: slide }
+                color: Theme.onboardingExtend
+                opacity: 0.9
+            }
+
+            Image {
+                id: picture
+                objectName: "pagePicture"
+                width: 470
+                height: parent.height
+                source: root.controller.picture !== "" ? "art/" + root.controller.picture + ".svg" : ""
+                sourceSize: Qt.size(560 * 2, 500 * 2)
+                fillMode: Image.PreserveAspectCrop
+                horizontalAlignment: Image.AlignLeft
+                clip: true
+                smooth: true
+            }
+            // Opaque up to 80 % of the picture's width, then fading into the background.
+            Rectangle {
+                x: picture.width * 0.8
+                width: picture.width * 0.2 + 1
+                height: picture.height
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0; color: "transparent" }
+                    GradientStop { position: 1; color: Theme.onboardingExtend }
+                }
+            }
+
+            // The panel with the page's content, a little shadow under it.
+            Rectangle {
+                x: panel.x + 2
+                y: panel.y + 6
+                width: panel.width
+                height: panel.height
+                radius: panel.radius
+                color: "#000000"
+                opacity: Theme.dark ? 0.35 : 0.12
+            }
+            Rectangle {
+                id: panel
+                x: 430
+                y: 30
+                width: 340
+                height: parent.height - 60
+                radius: 18
+                color: Qt.rgba(pal.window.r, pal.window.g, pal.window.b, 0.92)
+                border.color: Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, 0.08)
+
+                OnboardingPageView {
+                    id: pageView
+                    anchors.fill: parent
+                    anchors.margins: 20
+                    controller: root.controller
+                    transform: Translate { id: slide }
+                }
             }
         }
     }

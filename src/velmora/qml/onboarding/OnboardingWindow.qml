@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import Velmora
 import Velmora.Settings
 
 // The floating tour window; only a close button. Finishing closes it.
@@ -19,15 +20,15 @@ Window {
     flags: Qt.Window | Qt.WindowTitleHint | Qt.WindowCloseButtonHint | Qt.WindowStaysOnTopHint
 
     SystemPalette { id: pal; colorGroup: SystemPalette.Active }
-    color: controller.isWelcome ? VelmoraTheme.welcomeBottom(pal) : VelmoraTheme.onboardingExtend(pal)
+    color: controller.isWelcome ? Theme.welcomeBottom : Theme.onboardingExtend
 
     // The welcome gradient runs under the whole window, not only under the content.
     Rectangle {
         anchors.fill: parent
         visible: window.controller.isWelcome
         gradient: Gradient {
-            GradientStop { position: 0; color: VelmoraTheme.welcomeTop(pal) }
-            GradientStop { position: 1; color: VelmoraTheme.welcomeBottom(pal) }
+            GradientStop { position: 0; color: Theme.welcomeTop }
+            GradientStop { position: 1; color: Theme.welcomeBottom }
         }
     }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Velmora
 import Velmora.Settings
 
 // The welcome page: the picture springs into place and the texts fade in whenever the
@@ -15,8 +16,8 @@ Item {
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
-            GradientStop { position: 0; color: VelmoraTheme.welcomeTop(pal) }
-            GradientStop { position: 1; color: VelmoraTheme.welcomeBottom(pal) }
+            GradientStop { position: 0; color: Theme.welcomeTop }
+            GradientStop { position: 1; color: Theme.welcomeBottom }
         }
     }
 
@@ -60,7 +61,7 @@ Item {
             text: root.controller.welcomeSubtitle
             font.family: "serif"
             font.pixelSize: 20
-            color: VelmoraTheme.secondaryText(pal)
+            color: Theme.secondaryText
             opacity: root.shown ? 1 : 0
             Behavior on opacity { enabled: root.controller.animationsEnabled; NumberAnimation { duration: 900; easing.type: Easing.OutQuad } }
             Layout.alignment: Qt.AlignHCenter

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Velmora
 import Velmora.Settings
 
 // Our icon, name and version, and the links to our own pages.
@@ -45,7 +46,7 @@ Item {
             Label {
                 objectName: "aboutVersion"
                 text: root.about.versionText
-                color: VelmoraTheme.secondaryText(pal)
+                color: Theme.secondaryText
                 Layout.alignment: Qt.AlignHCenter
             }
         }
@@ -67,7 +68,7 @@ Item {
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
                 contentItem: Label {
                     text: root.about.makerName
-                    color: VelmoraTheme.accent(pal)
+                    color: Theme.brandAccent
                     font.underline: makerLink.hovered
                 }
             }

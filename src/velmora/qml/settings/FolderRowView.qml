@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Velmora
 import Velmora.Settings
 
 // One folder: its name, its full path, and a button that removes it.
@@ -26,7 +27,7 @@ Item {
         SymbolIcon {
             name: "folder.fill"
             size: 22
-            color: VelmoraTheme.accent(pal)
+            color: Theme.brandAccent
         }
         ColumnLayout {
             spacing: 2
@@ -41,7 +42,7 @@ Item {
             Label {
                 text: root.path
                 font.pixelSize: 11
-                color: VelmoraTheme.secondaryText(pal)
+                color: Theme.secondaryText
                 maximumLineCount: 1
                 elide: Text.ElideMiddle
                 Layout.fillWidth: true
@@ -50,7 +51,7 @@ Item {
         ToolButton {
             objectName: "removeFolderButton"
             Accessible.name: qsTr("Remove %1").arg(root.displayName)
-            contentItem: SymbolIcon { name: "trash"; size: 18; color: VelmoraTheme.destructive }
+            contentItem: SymbolIcon { name: "trash"; size: 18; color: Theme.destructive }
             onClicked: root.remove()
         }
     }

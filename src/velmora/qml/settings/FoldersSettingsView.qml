@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
+import Velmora
 import Velmora.Settings
 
 // The extra folders searched for applications.
@@ -19,7 +20,7 @@ Item {
 
         Label {
             text: qsTr("Add folders to allow Velmora to show apps within them.")
-            color: VelmoraTheme.secondaryText(pal)
+            color: Theme.secondaryText
             wrapMode: Text.Wrap
             Layout.fillWidth: true
             Layout.bottomMargin: 4
@@ -35,12 +36,12 @@ Item {
                 SymbolIcon {
                     name: "plus.circle.fill"
                     size: 20
-                    color: VelmoraTheme.accent(pal)
+                    color: Theme.brandAccent
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 Label {
                     text: qsTr("Add Other Folders")
-                    color: VelmoraTheme.accent(pal)
+                    color: Theme.brandAccent
                     font.underline: addButton.hovered
                     anchors.verticalCenter: parent.verticalCenter
                 }
@@ -76,15 +77,25 @@ Item {
                 anchors.centerIn: parent
                 visible: list.count === 0
                 text: qsTr("No folders added")
-                color: VelmoraTheme.secondaryText(pal)
+                color: Theme.secondaryText
             }
+        }
+
+        Label {
+            objectName: "scannedFolders"
+            visible: root.folders.scannedFolders.length > 0
+            text: qsTr("Always searched: %1").arg(root.folders.scannedFolders.join(", "))
+            color: Theme.secondaryText
+            font.pixelSize: 12
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
         }
 
         Label {
             objectName: "folderMessage"
             visible: text !== ""
             text: root.folders.message
-            color: VelmoraTheme.destructive
+            color: Theme.destructive
             font.pixelSize: 12
             Layout.fillWidth: true
             elide: Text.ElideMiddle
@@ -94,7 +105,7 @@ Item {
             objectName: "restartNote"
             text: qsTr("Changes apply the next time Velmora starts.")
             font.pixelSize: 12
-            color: VelmoraTheme.secondaryText(pal)
+            color: Theme.secondaryText
             wrapMode: Text.Wrap
             Layout.fillWidth: true
         }
@@ -104,6 +115,9 @@ Item {
         id: folderDialog
         objectName: "folderDialog"
         title: qsTr("Add Other Folders")
+        // Found when it opens: the page is put into its window after it is created, and a
+        // dialog without a window never shows.
+        parentWindow: root.Window.window
         onAccepted: root.folders.addFolder(selectedFolder)
     }
 }

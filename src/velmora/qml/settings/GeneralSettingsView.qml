@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Velmora
 import Velmora.Settings
 
 // Start at login, tray and taskbar presence, and the toggle shortcut.
@@ -43,7 +44,7 @@ Item {
             objectName: "startAtLoginError"
             visible: root.settings.startAtLoginError !== ""
             text: root.settings.startAtLoginError
-            color: VelmoraTheme.destructive
+            color: Theme.destructive
             wrapMode: Text.Wrap
             font.pixelSize: 12
             Layout.fillWidth: true

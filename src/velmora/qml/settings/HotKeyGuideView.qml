@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Velmora.Settings
+import Velmora
 
 // Says whether the toggle shortcut reaches the launcher on this desktop and, when it
 // does not, offers the desktop's own fix.
@@ -18,7 +19,7 @@ ColumnLayout {
     Label {
         objectName: "hotKeyHeadline"
         text: root.guide.headline
-        color: root.guide.working || root.guide.checking ? pal.windowText : VelmoraTheme.destructive
+        color: root.guide.working || root.guide.checking ? pal.windowText : Theme.destructive
         font.pixelSize: root.fontSize
         wrapMode: Text.Wrap
         Layout.fillWidth: true
@@ -26,7 +27,7 @@ ColumnLayout {
     Label {
         visible: text !== ""
         text: root.guide.fixText
-        color: VelmoraTheme.secondaryText(pal)
+        color: Theme.secondaryText
         font.pixelSize: root.fontSize
         wrapMode: Text.Wrap
         Layout.fillWidth: true
@@ -59,7 +60,7 @@ ColumnLayout {
     Label {
         visible: text !== ""
         text: root.guide.actionError
-        color: VelmoraTheme.destructive
+        color: Theme.destructive
         font.pixelSize: root.fontSize
         wrapMode: Text.Wrap
         Layout.fillWidth: true

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Velmora
 import Velmora.Settings
 
 // The tab bar (symbol over label, as a toolbar) and the selected tab's view.
@@ -23,10 +24,14 @@ Item {
 
     SystemPalette { id: pal; colorGroup: SystemPalette.Active }
 
-    // Escape closes the window, as in a desktop's own settings dialogs.
+    // The keys a settings window answers everywhere: Escape closes it, Ctrl+Q quits.
     Shortcut {
         sequence: "Escape"
-        onActivated: if (root.Window.window) root.Window.window.close()
+        onActivated: if (root.Window.window) root.Window.window.hide()
+    }
+    Shortcut {
+        sequence: "Ctrl+Q"
+        onActivated: Qt.quit()
     }
 
     Rectangle {
@@ -39,7 +44,7 @@ Item {
         objectName: "settingsToolbar"
         width: parent.width
         height: 64
-        color: Qt.darker(pal.window, VelmoraTheme.isDark(pal) ? 0.85 : 1.03)
+        color: Qt.darker(pal.window, Theme.dark ? 0.85 : 1.03)
 
         Row {
             anchors.centerIn: parent
@@ -72,7 +77,7 @@ Item {
                         radius: 8
                         // The keyboard focus shows as an outline in the accent colour.
                         border.width: tabButton.visualFocus ? 2 : 0
-                        border.color: VelmoraTheme.accent(pal)
+                        border.color: Theme.brandAccent
                         color: tabButton.selected
                                ? Qt.rgba(pal.highlight.r, pal.highlight.g, pal.highlight.b, 0.16)
                                : tabButton.hovered ? Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, 0.06)
@@ -86,14 +91,14 @@ Item {
                             name: tabButton.symbol
                             accessibleName: tabButton.title
                             size: 22
-                            color: tabButton.selected ? VelmoraTheme.accent(pal) : pal.windowText
+                            color: tabButton.selected ? Theme.brandAccent : pal.windowText
                         }
                         Label {
                             id: tabLabel
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: tabButton.title
                             font.pixelSize: 12
-                            color: tabButton.selected ? VelmoraTheme.accent(pal) : pal.windowText
+                            color: tabButton.selected ? Theme.brandAccent : pal.windowText
                         }
                     }
                 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Velmora
 import Velmora.Settings
 
 // Records the toggle shortcut; when the desktop will not let us bind it, offers the
@@ -54,7 +55,7 @@ ColumnLayout {
         visible: root.recorder.recording && root.recorder.hint !== ""
         text: root.recorder.hint
         font.pixelSize: 11
-        color: VelmoraTheme.secondaryText(pal)
+        color: Theme.secondaryText
     }
 
     ColumnLayout {
@@ -65,7 +66,7 @@ ColumnLayout {
 
         Label {
             text: root.recorder.errorString
-            color: VelmoraTheme.destructive
+            color: Theme.destructive
             wrapMode: Text.Wrap
             font.pixelSize: 12
             Layout.fillWidth: true
@@ -74,7 +75,7 @@ ColumnLayout {
             text: qsTr("Bind this command in your desktop's keyboard settings instead:")
             wrapMode: Text.Wrap
             font.pixelSize: 12
-            color: VelmoraTheme.secondaryText(pal)
+            color: Theme.secondaryText
             Layout.fillWidth: true
         }
         RowLayout {

@@ -100,6 +100,10 @@
         <source>Changes apply the next time Velmora starts.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Always searched: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsView</name>
@@ -215,6 +219,10 @@
     </message>
     <message>
         <source>Launcher Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No file manager could show %1. It is in %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -100,6 +100,10 @@
         <source>Changes apply the next time Velmora starts.</source>
         <translation>Änderungen gelten ab dem nächsten Start von Velmora.</translation>
     </message>
+    <message>
+        <source>Always searched: %1</source>
+        <translation>Immer durchsucht: %1</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsView</name>
@@ -217,6 +221,10 @@
     <message>
         <source>Launcher Menu</source>
         <translation>Launcher-Menü</translation>
+    </message>
+    <message>
+        <source>No file manager could show %1. It is in %2.</source>
+        <translation>Keine Dateiverwaltung konnte %1 anzeigen. Die Datei liegt in %2.</translation>
     </message>
 </context>
 <context>

@@ -100,6 +100,10 @@
         <source>Changes apply the next time Velmora starts.</source>
         <translation>Changes apply the next time Velmora starts.</translation>
     </message>
+    <message>
+        <source>Always searched: %1</source>
+        <translation>Always searched: %1</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsView</name>
@@ -217,6 +221,10 @@
     <message>
         <source>Launcher Menu</source>
         <translation>Launcher Menu</translation>
+    </message>
+    <message>
+        <source>No file manager could show %1. It is in %2.</source>
+        <translation>No file manager could show %1. It is in %2.</translation>
     </message>
 </context>
 <context>

@@ -100,6 +100,10 @@
         <source>Changes apply the next time Velmora starts.</source>
         <translation>Los cambios se aplican la próxima vez que se inicie Velmora.</translation>
     </message>
+    <message>
+        <source>Always searched: %1</source>
+        <translation>Carpetas en las que siempre se busca: %1</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsView</name>
@@ -217,6 +221,10 @@
     <message>
         <source>Launcher Menu</source>
         <translation>Menú del lanzador</translation>
+    </message>
+    <message>
+        <source>No file manager could show %1. It is in %2.</source>
+        <translation>Ningún gestor de archivos pudo mostrar %1. El archivo está en %2.</translation>
     </message>
 </context>
 <context>

@@ -100,6 +100,10 @@
         <source>Changes apply the next time Velmora starts.</source>
         <translation>Les modifications s’appliquent au prochain démarrage de Velmora.</translation>
     </message>
+    <message>
+        <source>Always searched: %1</source>
+        <translation>Dossiers toujours parcourus : %1</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsView</name>
@@ -217,6 +221,10 @@
     <message>
         <source>Launcher Menu</source>
         <translation>Menu du lanceur</translation>
+    </message>
+    <message>
+        <source>No file manager could show %1. It is in %2.</source>
+        <translation>Aucun gestionnaire de fichiers n’a pu afficher %1. Le fichier se trouve dans %2.</translation>
     </message>
 </context>
 <context>

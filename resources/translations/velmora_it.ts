@@ -100,6 +100,10 @@
         <source>Changes apply the next time Velmora starts.</source>
         <translation>Le modifiche hanno effetto al prossimo avvio di Velmora.</translation>
     </message>
+    <message>
+        <source>Always searched: %1</source>
+        <translation>Cartelle sempre esaminate: %1</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsView</name>
@@ -217,6 +221,10 @@
     <message>
         <source>Launcher Menu</source>
         <translation>Menu del launcher</translation>
+    </message>
+    <message>
+        <source>No file manager could show %1. It is in %2.</source>
+        <translation>Nessun gestore file è riuscito a mostrare %1. Il file si trova in %2.</translation>
     </message>
 </context>
 <context>

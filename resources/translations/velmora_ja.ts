@@ -100,6 +100,10 @@
         <source>Changes apply the next time Velmora starts.</source>
         <translation>変更は次回 Velmora の起動時に適用されます。</translation>
     </message>
+    <message>
+        <source>Always searched: %1</source>
+        <translation>常に検索されるフォルダー: %1</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsView</name>
@@ -216,6 +220,10 @@
     <message>
         <source>Launcher Menu</source>
         <translation>ランチャーメニュー</translation>
+    </message>
+    <message>
+        <source>No file manager could show %1. It is in %2.</source>
+        <translation>%1 を表示できるファイルマネージャーがありませんでした。ファイルは %2 にあります。</translation>
     </message>
 </context>
 <context>

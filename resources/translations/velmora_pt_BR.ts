@@ -100,6 +100,10 @@
         <source>Changes apply the next time Velmora starts.</source>
         <translation>As alterações valem a partir da próxima vez que o Velmora iniciar.</translation>
     </message>
+    <message>
+        <source>Always searched: %1</source>
+        <translation>Pastas sempre pesquisadas: %1</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsView</name>
@@ -217,6 +221,10 @@
     <message>
         <source>Launcher Menu</source>
         <translation>Menu do lançador</translation>
+    </message>
+    <message>
+        <source>No file manager could show %1. It is in %2.</source>
+        <translation>Nenhum gerenciador de arquivos conseguiu mostrar %1. O arquivo está em %2.</translation>
     </message>
 </context>
 <context>

@@ -100,6 +100,10 @@
         <source>Changes apply the next time Velmora starts.</source>
         <translation>Изменения вступят в силу при следующем запуске Velmora.</translation>
     </message>
+    <message>
+        <source>Always searched: %1</source>
+        <translation>Всегда просматриваются: %1</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsView</name>
@@ -218,6 +222,10 @@
     <message>
         <source>Launcher Menu</source>
         <translation>Меню лаунчера</translation>
+    </message>
+    <message>
+        <source>No file manager could show %1. It is in %2.</source>
+        <translation>Ни один файловый менеджер не смог показать %1. Файл находится в папке %2.</translation>
     </message>
 </context>
 <context>

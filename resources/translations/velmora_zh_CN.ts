@@ -100,6 +100,10 @@
         <source>Changes apply the next time Velmora starts.</source>
         <translation>更改将在 Velmora 下次启动时生效。</translation>
     </message>
+    <message>
+        <source>Always searched: %1</source>
+        <translation>始终搜索的文件夹：%1</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsView</name>
@@ -216,6 +220,10 @@
     <message>
         <source>Launcher Menu</source>
         <translation>启动器菜单</translation>
+    </message>
+    <message>
+        <source>No file manager could show %1. It is in %2.</source>
+        <translation>没有文件管理器能够显示 %1。该文件位于 %2 中。</translation>
     </message>
 </context>
 <context>

@@ -331,7 +331,7 @@ private slots:
         start(true);
         QSignalSpy widths(m_settings.get(), &PublicSettings::windowWidthChanged);
         for (int width = 700; width <= 760; width += 10) {
-            m_delegate->window()->setFrame(QRect(0, 0, width, 600));
+            emit m_delegate->window()->userResized(QSize(width, 600));
             QTest::qWait(20);
         }
         QTRY_COMPARE(m_settings->windowWidth(), 760.0);

@@ -183,7 +183,8 @@ def english(app):
 
     description_listener = Atspi.EventListener.new(on_description)
     description_listener.register("object:property-change:accessible-description")
-    subprocess.run(["xdotool", "type", "--delay", "30", "Calc"], check=False)
+    # The whole name: a shorter start also finds near misses ("Calendar" for "Calc").
+    subprocess.run(["xdotool", "type", "--delay", "30", "Calculator"], check=False)
     eventually(lambda: described and described[-1] == "1 result", 5)
     check("a search announces its result count", described and described[-1] == "1 result",
           described)

@@ -93,7 +93,9 @@ int reportHungInstance()
 // registered, and screen readers would then see no window at all.
 bool handOverWithoutApplication(const QString &message)
 {
-    return front::handOver(SingleInstance::defaultSocketPath().toStdString(), message.toStdString(),
+    const QString token = startupToken();
+    const QString line = token.isEmpty() ? message : message + u' ' + token;
+    return front::handOver(SingleInstance::defaultSocketPath().toStdString(), line.toStdString(),
                            kHandOverTimeoutMs);
 }
 
@@ -118,19 +120,8 @@ HandOver parseHandOver(const QString &message)
 
 int runGui(int &argc, char **argv, const GuiRequest &request, const GuiTuning &tuning)
 {
-    {
-        // The common case of a second start: no GUI needed to pass the message on.
-        QCoreApplication probe(argc, argv);
-        switch (handOver(request.message)) {
-        case SingleInstance::Delivery::delivered:
-            return 0;
-        case SingleInstance::Delivery::noAnswer:
-            return reportHungInstance();
-        case SingleInstance::Delivery::nobodyListens:
-            break;
-        }
-    }
-    // The common case of a second start: no GUI needed to pass the message on.
+    // The common case of a second start: no GUI needed to pass the message on. An instance
+    // that listens but never answers is told apart once the application exists, below.
     if (handOverWithoutApplication(request.message))
         return 0;
 

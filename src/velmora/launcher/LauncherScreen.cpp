@@ -416,13 +416,6 @@ void LauncherScreen::updateVisibleRows(bool gridChanged)
                           std::max(first, last), gridChanged);
 }
 
-void LauncherScreen::registerTile(const QString &path, double x, double y, double width,
-                                  double height)
-{
-    if (m_savedProxy)
-        m_savedProxy->setFrame(ScrollId(path), QRectF(x, y, width, height));
-}
-
 void LauncherScreen::registerHeader(const QString &categoryUUID, double x, double y, double width,
                                     double height)
 {

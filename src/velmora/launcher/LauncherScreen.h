@@ -76,7 +76,8 @@ class LauncherScreen final : public QObject {
     Q_PROPERTY(double cellWidth READ cellWidth NOTIFY layoutChanged)
     // The margin on each side of the grid: what the width handling took off, once per side.
     Q_PROPERTY(double sideMargin READ sideMargin NOTIFY layoutChanged)
-    // Measured by the screen from its fonts: a tile's name line and a header row.
+    // The height of a tile's name line and of a header row: fixed defaults that the row
+    // layout uses (tests set their own).
     Q_PROPERTY(double labelHeight READ labelHeight WRITE setLabelHeight NOTIFY layoutChanged)
     Q_PROPERTY(double headerHeight READ headerHeight WRITE setHeaderHeight NOTIFY layoutChanged)
 
@@ -146,8 +147,6 @@ public:
     Q_INVOKABLE void saveProxy(QObject *target);
     // saveProxy() with the grid's Flickable adapted; its offset drives trackScrollOffset().
     Q_INVOKABLE void attachFlickable(QObject *flickable);
-    Q_INVOKABLE void registerTile(const QString &path, double x, double y, double width,
-                                  double height);
     Q_INVOKABLE void registerHeader(const QString &categoryUUID, double x, double y, double width,
                                     double height);
     // The grid's vertical offset changed: track the pinned header.

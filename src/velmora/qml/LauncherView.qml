@@ -269,6 +269,8 @@ FocusScope {
                 spacing: 8
                 Text {
                     Layout.fillWidth: true
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     text: view.screen.warningText()
                     color: "#ff3b30"
                     wrapMode: Text.Wrap
@@ -292,9 +294,8 @@ FocusScope {
             implicitHeight: storeProblemText.implicitHeight + 20
             radius: 8
             color: Qt.rgba(1, 0.23, 0.19, 0.2)
-            Accessible.role: Accessible.Button
-            Accessible.name: warning.text
-            Accessible.onPressAction: view.screen.copyWarningCommand()
+            Accessible.role: Accessible.StaticText
+            Accessible.name: storeProblemText.text
             Text {
                 id: storeProblemText
                 anchors.fill: parent

@@ -471,6 +471,9 @@ def step_header_editor(rig):
     rig.key("Escape")
     check(eventually(lambda: rig.query("SELECT 1 FROM Category WHERE title = 'Utilities'")),
           "could not rename back")
+    # What a person waits for before going on: the header shows the title again.
+    check(eventually(lambda: named(rig, "header:Utilities"), 5),
+          "the header does not show the title typed back")
 
 
 def step_drag_to_drop_list(rig):

@@ -53,7 +53,8 @@ Item {
                 cache: false
                 fillMode: Image.PreserveAspectFit
                 // Decoded at the drawn size (Qt multiplies by the device pixel ratio).
-                sourceSize: Qt.size(Math.ceil(iconBox.width), Math.ceil(iconBox.height))
+                sourceSize.width: Math.ceil(iconBox.width)
+                sourceSize.height: Math.ceil(iconBox.height)
                 smooth: true
             }
             // The highlight: an accent outline with a soft glow.
@@ -120,7 +121,8 @@ Item {
                 asynchronous: true
                 cache: false
                 fillMode: Image.PreserveAspectFit
-                sourceSize: Qt.size(45, 45)
+                sourceSize.width: 45
+                sourceSize.height: 45
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter

@@ -84,7 +84,7 @@ Item {
         Label {
             objectName: "scannedFolders"
             visible: root.folders.scannedFolders.length > 0
-            text: qsTr("Always searched: %1").arg(root.folders.scannedFolders.join(", "))
+            text: qsTr("Always searched: %1").arg(Array.from(root.folders.scannedFolders).join(", "))
             color: Theme.secondaryText
             font.pixelSize: 12
             wrapMode: Text.Wrap

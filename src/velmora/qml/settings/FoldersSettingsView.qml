@@ -69,7 +69,8 @@ Item {
                 delegate: FolderRowView {
                     required property int index
                     width: ListView.view.width
-                    onRemove: root.folders.removeFolder(index)
+                    // The list's model is root.folders; a delegate cannot name the file's ids.
+                    onRemove: ListView.view.model.removeFolder(index)
                 }
             }
 

@@ -164,7 +164,8 @@ Item {
         onClicked: (event) => {
             if (event.button === Qt.RightButton) {
                 // Built on demand: a menu per tile would cost every visible tile a menu tree.
-                const menu = contextMenu.createObject(tile, { info: tile.screen.appMenu(tile.path) })
+                const menu = contextMenu.createObject(tile, { screen: tile.screen, path: tile.path,
+                                                               info: tile.screen.appMenu(tile.path) })
                 menu.closed.connect(menu.destroy)
                 menu.popup()
             }
@@ -173,9 +174,7 @@ Item {
 
     Component {
         id: contextMenu
-        AppContextMenu {
-            screen: tile.screen
-            path: tile.path
-        }
+        // Its required properties come with createObject: the component cannot name tile.
+        AppContextMenu {}
     }
 }

@@ -12,7 +12,7 @@ PopoverMenu {
 
     // The entry's desktop actions ("New Window", ...), launched as a visit of the app.
     Repeater {
-        model: menu.info.actions || []
+        model: contextMenu.info.actions || []
         SymbolMenuItem {
             required property var modelData
             text: modelData.name
@@ -20,7 +20,7 @@ PopoverMenu {
         }
     }
     MenuSeparator {
-        visible: (menu.info.actions || []).length > 0
+        visible: (contextMenu.info.actions || []).length > 0
         height: visible ? implicitHeight : 0
     }
     SymbolMenuItem {

@@ -53,7 +53,8 @@ Item {
                 cache: false
                 fillMode: Image.PreserveAspectFit
                 // Decoded at the drawn size (Qt multiplies by the device pixel ratio).
-                sourceSize: Qt.size(Math.ceil(iconBox.width), Math.ceil(iconBox.height))
+                sourceSize.width: Math.ceil(iconBox.width)
+                sourceSize.height: Math.ceil(iconBox.height)
                 smooth: true
             }
             // The highlight: an accent outline with a soft glow.
@@ -120,7 +121,8 @@ Item {
                 asynchronous: true
                 cache: false
                 fillMode: Image.PreserveAspectFit
-                sourceSize: Qt.size(45, 45)
+                sourceSize.width: 45
+                sourceSize.height: 45
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
@@ -162,7 +164,8 @@ Item {
         onClicked: (event) => {
             if (event.button === Qt.RightButton) {
                 // Built on demand: a menu per tile would cost every visible tile a menu tree.
-                const menu = contextMenu.createObject(tile, { info: tile.screen.appMenu(tile.path) })
+                const menu = contextMenu.createObject(tile, { screen: tile.screen, path: tile.path,
+                                                               info: tile.screen.appMenu(tile.path) })
                 menu.closed.connect(menu.destroy)
                 menu.popup()
             }
@@ -171,9 +174,7 @@ Item {
 
     Component {
         id: contextMenu
-        AppContextMenu {
-            screen: tile.screen
-            path: tile.path
-        }
+        // Its required properties come with createObject: the component cannot name tile.
+        AppContextMenu {}
     }
 }

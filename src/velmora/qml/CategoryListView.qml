@@ -24,6 +24,8 @@ ListView {
         id: button
         required property var modelData
         required property int index
+        // The strip by the attached view: a delegate cannot name the file's ids.
+        readonly property LauncherScreen screen: (ListView.view as CategoryListView).screen
         height: 30
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
         width: content.implicitWidth + 12
@@ -33,7 +35,7 @@ ListView {
         Accessible.name: button.modelData.label
         Accessible.selectable: true
         Accessible.selected: button.modelData.chosen
-        Accessible.onPressAction: strip.screen.chooseCategory(button.modelData.categoryUUID)
+        Accessible.onPressAction: button.screen.chooseCategory(button.modelData.categoryUUID)
 
         Row {
             id: content
@@ -41,7 +43,7 @@ ListView {
             spacing: 4
             SymbolImage {
                 visible: button.modelData.systemIconName !== ""
-                screen: strip.screen
+                screen: button.screen
                 name: button.modelData.systemIconName
                 size: 14
                 color: label.color
@@ -57,7 +59,7 @@ ListView {
         }
         MouseArea {
             anchors.fill: parent
-            onClicked: strip.screen.chooseCategory(button.modelData.categoryUUID)
+            onClicked: button.screen.chooseCategory(button.modelData.categoryUUID)
         }
     }
 

@@ -38,7 +38,7 @@ ColumnLayout {
         objectName: "pageLines"
         visible: text !== ""
         // One label for all lines: a Repeater inside a layout trips Qt 6.4 on page changes.
-        text: root.controller.lines.join("\n")
+        text: Array.from(root.controller.lines).join("\n")
         color: pal.windowText
         font.family: "serif"
         font.pixelSize: 18

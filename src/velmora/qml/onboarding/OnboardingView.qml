@@ -66,7 +66,8 @@ Item {
                 width: 470
                 height: parent.height
                 source: root.controller.picture !== "" ? "art/" + root.controller.picture + ".svg" : ""
-                sourceSize: Qt.size(560 * 2, 500 * 2)
+                sourceSize.width: 560 * 2
+                sourceSize.height: 500 * 2
                 fillMode: Image.PreserveAspectCrop
                 horizontalAlignment: Image.AlignLeft
                 clip: true

@@ -25,7 +25,8 @@ Item {
         id: art
         objectName: "animationPart"
         source: "art/AnimationPart.svg"
-        sourceSize: Qt.size(524 * 2, 316 * 2)
+        sourceSize.width: 524 * 2
+        sourceSize.height: 316 * 2
         width: 393
         height: 237
         anchors.horizontalCenter: parent.horizontalCenter

@@ -25,7 +25,8 @@ Item {
                 id: icon
                 objectName: "aboutIcon"
                 source: "art/SmallAppIcon.svg"
-                sourceSize: Qt.size(128, 128)
+                sourceSize.width: 128
+                sourceSize.height: 128
                 Layout.preferredWidth: 64
                 Layout.preferredHeight: 64
                 Layout.alignment: Qt.AlignHCenter

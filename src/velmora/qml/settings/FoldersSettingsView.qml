@@ -69,7 +69,8 @@ Item {
                 delegate: FolderRowView {
                     required property int index
                     width: ListView.view.width
-                    onRemove: root.folders.removeFolder(index)
+                    // The list's model is root.folders; a delegate cannot name the file's ids.
+                    onRemove: ListView.view.model.removeFolder(index)
                 }
             }
 
@@ -84,7 +85,7 @@ Item {
         Label {
             objectName: "scannedFolders"
             visible: root.folders.scannedFolders.length > 0
-            text: qsTr("Always searched: %1").arg(root.folders.scannedFolders.join(", "))
+            text: qsTr("Always searched: %1").arg(Array.from(root.folders.scannedFolders).join(", "))
             color: Theme.secondaryText
             font.pixelSize: 12
             wrapMode: Text.Wrap

@@ -61,7 +61,7 @@ Item {
 
                     objectName: "settingsTab" + index
                     // Wider where a language's word for the tab is longer than the English one.
-                    width: Math.max(84, tabLabel.implicitWidth + 16)
+                    width: Math.max(84, contentItem.implicitWidth + 16)
                     height: 54
                     checkable: false
                     focusPolicy: Qt.StrongFocus
@@ -94,7 +94,6 @@ Item {
                             color: tabButton.selected ? Theme.brandAccent : pal.windowText
                         }
                         Label {
-                            id: tabLabel
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: tabButton.title
                             font.pixelSize: 12

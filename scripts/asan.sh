@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the core and its tests with ASan + UBSan and runs them (end-to-end tests excluded).
+# Builds the core and its tests with ASan + UBSan and runs them (end-to-end, acceptance and
+# package tests excluded: they drive whole processes and packages, not the core code).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh

@@ -466,6 +466,9 @@ def step_header_editor(rig):
     edit = header_button(rig, "Tools", "editButton")
     click_item(rig, edit)
     eventually(lambda: named(rig, "symbolSearch"), 3)
+    # Typed only once the new editor has the focus, as a person sees the caret first.
+    check(eventually(lambda: (rig.report() or {}).get("focus") == "titleField", 3),
+          f"the reopened editor's title has no focus ({(rig.report() or {}).get('focus')!r})")
     rig.key("ctrl+a")
     rig.type("Utilities")
     rig.key("Escape")

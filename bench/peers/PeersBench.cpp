@@ -173,7 +173,7 @@ struct Launcher {
     QStringList start;               // the cold start; shows the launcher
     std::vector<std::string> hotKey; // keysym then modifiers; empty: `start` again
     QStringList command;             // its own "show" command; empty: none
-    int firstShowDelayMs = 0;        // a specified delay before the first show
+    int firstShowDelayMs = 0;        // the launcher's own delay before the first show
     bool exitsOnHide = false;        // a process per show (rofi)
     QStringList prepare;             // run once before the first start
 };

@@ -190,18 +190,35 @@ QString openProgram()
     return found;
 }
 
-OperationResult openDesktopEntry(const QString &path)
+// The entry's GIO info, or null with the failure the user sees.
+GDesktopAppInfo *desktopAppInfo(const QString &path, OperationResult *failure)
 {
     GDesktopAppInfo *info =
         g_desktop_app_info_new_from_filename(QFile::encodeName(path).constData());
     if (!info)
-        return OperationResult::failure(
+        *failure = OperationResult::failure(
             QStringLiteral(
                 "%1 cannot be started: it is no valid desktop entry, or its program is missing.")
                 .arg(path));
+    return info;
+}
+
+// Every launch, of an entry or of one of its actions, gets the launcher's own context: a
+// startup ID, and none of the launcher's own environment.
+GAppLaunchContext *launchContextFor(GDesktopAppInfo *info)
+{
     LaunchActivation *activation = LaunchActivation::current();
     const StartupId id = activation ? activation->take() : StartupId();
-    GAppLaunchContext *context = newLaunchContext(info, id, activation);
+    return newLaunchContext(info, id, activation);
+}
+
+OperationResult openDesktopEntry(const QString &path)
+{
+    OperationResult failure = OperationResult::success();
+    GDesktopAppInfo *info = desktopAppInfo(path, &failure);
+    if (!info)
+        return failure;
+    GAppLaunchContext *context = launchContextFor(info);
     GError *error = nullptr;
     const gboolean launched = g_app_info_launch(G_APP_INFO(info), nullptr, context, &error);
     g_object_unref(context);
@@ -217,24 +234,17 @@ OperationResult openDesktopEntry(const QString &path)
 
 OperationResult openDesktopAction(const QString &path, const QString &actionID)
 {
-    GDesktopAppInfo *info =
-        g_desktop_app_info_new_from_filename(QFile::encodeName(path).constData());
+    OperationResult failure = OperationResult::success();
+    GDesktopAppInfo *info = desktopAppInfo(path, &failure);
     if (!info)
-        return OperationResult::failure(
-            QStringLiteral(
-                "%1 cannot be started: it is no valid desktop entry, or its program is missing.")
-                .arg(path));
+        return failure;
     // GIO's launch_action reports nothing, so an action it does not list is refused here.
     const QByteArray id = actionID.toUtf8();
     bool listed = false;
     for (const gchar *const *a = g_desktop_app_info_list_actions(info); a && *a; ++a)
         listed = listed || id == *a;
     if (listed) {
-        // The same launch context as the entry itself: a startup ID, and none of our own
-        // environment, reaches the action's program.
-        LaunchActivation *activation = LaunchActivation::current();
-        const StartupId startup = activation ? activation->take() : StartupId();
-        GAppLaunchContext *context = newLaunchContext(info, startup, activation);
+        GAppLaunchContext *context = launchContextFor(info);
         g_desktop_app_info_launch_action(info, id.constData(), context);
         g_object_unref(context);
     }

@@ -28,12 +28,15 @@ Item {
             Repeater {
                 model: targets.screen.viewObject.sortedCategories
                 Column {
+                    id: entry
                     required property var modelData
-                    width: column.width
+                    // In the column, in the Flickable's content item, in the Flickable, in this view.
+                    readonly property CategoryDropTargetView targets: parent.parent.parent.parent as CategoryDropTargetView
+                    width: parent.width
                     DropListItem {
-                        screen: targets.screen
-                        category: modelData
-                        onWillDropToThisChanged: targets.hovered += willDropToThis ? 1 : -1
+                        screen: entry.targets.screen
+                        category: entry.modelData
+                        onWillDropToThisChanged: entry.targets.hovered += willDropToThis ? 1 : -1
                     }
                     FadedDivider {}
                 }

@@ -35,73 +35,15 @@ Flickable {
     // scrolls or changes, and a row that stays is updated in place.
     Repeater {
         model: flick.screen.visibleRows
-        delegate: Loader {
-            id: rowLoader
-            required property string kind
-            required property string categoryUUID
-            required property string displayTitle
-            required property string systemIconName
-            required property string reservedType
-            required property bool isFirst
-            required property bool isLast
-            required property var cells
-            required property int rowIndex
-            required property real rowTop
-            required property real rowHeight
-
-            x: flick.sideMargin
+        delegate: GridRow {
+            // Rows are children of the Flickable's content item, itself a child of the grid.
+            readonly property GridContent grid: parent.parent as GridContent
+            screen: grid.screen
+            listMode: grid.listMode
+            x: grid.sideMargin
             y: rowTop
-            width: flick.width - 2 * flick.sideMargin
+            width: grid.width - 2 * grid.sideMargin
             height: rowHeight
-            sourceComponent: kind === "header" ? headerRow : appRow
-
-            Component {
-                id: headerRow
-                SectionTitleView {
-                    screen: flick.screen
-                    categoryUUID: rowLoader.categoryUUID
-                    displayTitle: rowLoader.displayTitle
-                    systemIconName: rowLoader.systemIconName
-                    reservedType: rowLoader.reservedType
-                    isFirst: rowLoader.isFirst
-                    isLast: rowLoader.isLast
-                    listMode: flick.listMode
-                    height: rowLoader.height - 4
-                }
-            }
-            Component {
-                id: appRow
-                Row {
-                    spacing: flick.vo.gridSpacing
-                    Repeater {
-                        // A count, not the list: new cells update the tiles instead of
-                        // replacing them.
-                        model: rowLoader.cells.length
-                        Item {
-                            id: cellItem
-                            required property int index
-                            readonly property var cell: rowLoader.cells[index]
-                            width: flick.screen.cellWidth
-                            height: rowLoader.height - (flick.listMode ? 0 : flick.vo.gridSpacing)
-                            Loader {
-                                anchors.fill: parent
-                                active: !!cellItem.cell && cellItem.cell.kind === "app"
-                                sourceComponent: AppItemView {
-                                    screen: flick.screen
-                                    cell: cellItem.cell
-                                    row: rowLoader.rowIndex
-                                    column: cellItem.index
-                                    listMode: flick.listMode
-                                    selected: flick.vo.highlightItemY === rowLoader.rowIndex
-                                              && flick.vo.highlightItemX === cellItem.index
-                                    shortcutNumber: flick.screen.showCommandKeyTips
-                                                    ? flick.vo.shortcutNumberAt(rowLoader.rowIndex, cellItem.index) : -1
-                                }
-                            }
-                        }
-                    }
-                }
-            }
         }
     }
 

@@ -59,7 +59,7 @@ FocusScope {
             const cell = view.vo.elementAt(view.vo.highlightItemY, view.vo.highlightItemX)
             if (!cell.path)
                 return
-            const menu = keyboardTileMenu.createObject(view, { path: cell.path,
+            const menu = keyboardTileMenu.createObject(view, { screen: view.screen, path: cell.path,
                                                                info: view.screen.appMenu(cell.path) })
             menu.closed.connect(menu.destroy)
             menu.popup(view.width / 2 - menu.width / 2, view.height / 3)
@@ -67,7 +67,7 @@ FocusScope {
     }
     Component {
         id: keyboardTileMenu
-        AppContextMenu { screen: view.screen }
+        AppContextMenu {}
     }
 
     // File drags over the screen only open the drop list; a drop here is refused.
@@ -140,22 +140,23 @@ FocusScope {
                     // as GNOME's does: an idle launcher then draws no frames at all.
                     cursorDelegate: Rectangle {
                         id: caret
+                        // The delegate is a child of the field it draws the caret of.
+                        readonly property TextField field: parent as TextField
                         property int toggles: 0
                         width: 1
                         color: Theme.text
-                        visible: searchField.activeFocus
-                                 && searchField.selectionStart === searchField.selectionEnd
+                        visible: field.activeFocus && field.selectionStart === field.selectionEnd
                         function restart() { opacity = 1; toggles = 0; blink.restart() }
                         Connections {
-                            target: searchField
+                            target: caret.field
                             function onCursorPositionChanged() { caret.restart() }
                             function onActiveFocusChanged() { caret.restart() }
                         }
                         Timer {
                             id: blink
-                            interval: Math.max(100, Qt.styleHints.cursorFlashTime / 2)
+                            interval: Math.max(100, Application.styleHints.cursorFlashTime / 2)
                             repeat: true
-                            running: searchField.activeFocus && Qt.styleHints.cursorFlashTime > 0
+                            running: caret.field.activeFocus && Application.styleHints.cursorFlashTime > 0
                             onTriggered: {
                                 caret.opacity = caret.opacity > 0 ? 0 : 1
                                 caret.toggles += 1
@@ -340,22 +341,13 @@ FocusScope {
                     GradientStop { position: 1.0; color: "transparent" }
                 }
             }
-            Loader {
+            PinnedHeader {
                 active: gridArea.decorated
                 x: view.sideMargin
                 width: parent.width - 2 * view.sideMargin
                 height: 38
-                sourceComponent: SectionTitleView {
-                    screen: view.screen
-                    categoryUUID: gridArea.pinned.categoryUUID
-                    displayTitle: gridArea.pinned.displayTitle
-                    systemIconName: gridArea.pinned.systemIconName
-                    reservedType: gridArea.pinned.reservedType
-                    isFirst: gridArea.pinned.isFirst
-                    isLast: gridArea.pinned.isLast
-                    listMode: view.listMode
-                    pinned: true
-                }
+                screen: view.screen
+                listMode: view.listMode
             }
         }
     }

@@ -56,14 +56,16 @@ Column {
         delegate: Item {
             id: symbolCell
             required property string modelData
-            width: symbols.cellWidth
-            height: symbols.cellHeight
-            readonly property bool chosen: editorView.editor && modelData === editorView.editor.systemIconName
+            // The grid sits directly in the editor view.
+            readonly property SectionTitleEditorView picker: GridView.view.parent as SectionTitleEditorView
+            width: (GridView.view as GridView).cellWidth
+            height: (GridView.view as GridView).cellHeight
+            readonly property bool chosen: picker.editor && modelData === picker.editor.systemIconName
             Accessible.role: Accessible.ListItem
             Accessible.name: symbolCell.modelData
             Accessible.selectable: true
             Accessible.selected: chosen
-            Accessible.onPressAction: editorView.editor.chooseSymbol(symbolCell.modelData)
+            Accessible.onPressAction: symbolCell.picker.editor.chooseSymbol(symbolCell.modelData)
 
             Rectangle {
                 anchors.centerIn: parent
@@ -74,7 +76,7 @@ Column {
             }
             Text {
                 anchors.centerIn: parent
-                text: editorView.screen.symbolGlyph(symbolCell.modelData)
+                text: symbolCell.picker.screen.symbolGlyph(symbolCell.modelData)
                 font.family: "Material Icons"
                 font.pixelSize: 26
                 color: symbolCell.chosen ? "white" : Theme.text
@@ -88,7 +90,7 @@ Column {
                     if (event.button === Qt.RightButton)
                         cellMenu.popup()
                     else
-                        editorView.editor.chooseSymbol(symbolCell.modelData)
+                        symbolCell.picker.editor.chooseSymbol(symbolCell.modelData)
                 }
             }
             ToolTip.visible: cellMouse.containsMouse
@@ -99,7 +101,7 @@ Column {
                 MenuItem { text: symbolCell.modelData; enabled: false }
                 MenuItem {
                     text: qsTr("Copy Name")
-                    onTriggered: editorView.screen.copyText(symbolCell.modelData)
+                    onTriggered: symbolCell.picker.screen.copyText(symbolCell.modelData)
                 }
             }
         }
@@ -108,7 +110,7 @@ Column {
             if (editorView.editor && editorView.editor.selectedIndex >= 0)
                 positionViewAtIndex(editorView.editor.selectedIndex, GridView.Center)
         }
-        Component.onCompleted: Qt.callLater(showChosen)
+        Timer { running: true; interval: 0; onTriggered: symbols.showChosen() }
     }
     TextField {
         objectName: "symbolSearch"

@@ -111,6 +111,7 @@ Item {
         spacing: 4
 
         component ControlButton: ToolButton {
+            id: button
             property string symbol
             required property LauncherScreen screen
             flat: true
@@ -120,15 +121,15 @@ Item {
             // Plain buttons: only a faint plate under the pointer, in either palette.
             background: Rectangle {
                 radius: 6
-                color: parent.hovered && parent.enabled ? Theme.material : "transparent"
+                color: button.hovered && button.enabled ? Theme.material : "transparent"
             }
             contentItem: SymbolImage {
-                screen: parent.screen
-                name: parent.symbol
+                screen: button.screen
+                name: button.symbol
                 size: 18
                 font.bold: true
                 color: Theme.secondary
-                opacity: parent.enabled ? 1 : 0.35
+                opacity: button.enabled ? 1 : 0.35
             }
         }
         ControlButton {
@@ -175,13 +176,11 @@ Item {
             radius: 10
             border.color: Theme.divider
         }
-        contentItem: Loader {
+        contentItem: SectionTitleEditorLoader {
             active: popover.opened
             focus: true
-            sourceComponent: SectionTitleEditorView {
-                screen: header.screen
-                editor: header.screen.makeEditor(header.categoryUUID)
-            }
+            screen: header.screen
+            categoryUUID: header.categoryUUID
         }
     }
 }

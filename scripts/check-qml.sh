@@ -2,17 +2,11 @@
 # Runs qmllint over every QML file of the project with the project's own QML modules (from a
 # build tree, default build/dev) on the import path. The categories that catch real faults
 # are errors: unqualified access, missing properties, type errors, required properties, bad
-# signal handlers, failed imports and aliases.
-#
-# scripts/qmllint-known.txt lists the findings the tree still has ("file: message", one a
-# line, repeated as often as they occur); the check fails on any finding beyond that list, so
-# nothing new gets in while the list is worked off. Remove lines as their faults are mended
-# (`scripts/check-qml.sh build/dev --write-known` rewrites it from the current findings).
-#   scripts/check-qml.sh [BUILD_DIR] [--write-known]
+# signal handlers, failed imports and aliases; any one of them fails the check.
+#   scripts/check-qml.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/dev}
-known=scripts/qmllint-known.txt
 qmllint=/usr/lib/qt6/bin/qmllint
 [ -x "$qmllint" ] || { echo "check-qml: $qmllint is missing (qt6-declarative-dev-tools; scripts/setup.sh installs it)" >&2; exit 1; }
 
@@ -50,24 +44,16 @@ output=$("$qmllint" "${imports[@]}" \
     --deprecated info --unused-imports info --multiline-strings info \
     "${files[@]}" 2>&1) || true
 
-# "Warning: FILE:LINE:COL: MESSAGE" -> "SOURCE: MESSAGE" (no line numbers: edits elsewhere in
-# a file must not turn a known finding into a new one).
-findings=$(printf '%s\n' "$output" | sed -n 's/^Warning: \([^:]*\):[0-9]*:[0-9]*: \(.*\)$/\1\t\2/p' \
-    | while IFS=$'\t' read -r file message; do
-        printf '%s: %s\n' "${sourceOf[$file]:-$file}" "$message"
-    done | sort)
+# "Warning: FILE:LINE:COL: MESSAGE" names the build's copy; report the source file instead.
+findings=$(printf '%s\n' "$output" | sed -n 's/^Warning: \([^:]*\):\([0-9]*:[0-9]*\): \(.*\)$/\1\t\2\t\3/p' \
+    | while IFS=$'\t' read -r file place message; do
+        printf '%s:%s: %s\n' "${sourceOf[$file]:-$file}" "$place" "$message"
+    done)
 
-if [ "${2:-}" = "--write-known" ]; then
-    printf '%s\n' "$findings" | sed '/^$/d' >"$known"
-    echo "check-qml: wrote $(grep -c . "$known" || true) known findings to $known"
-    exit 0
-fi
-
-new=$(comm -23 <(printf '%s\n' "$findings" | sed '/^$/d') <(sort "$known" 2>/dev/null || true))
-if [ -n "$new" ]; then
+if [ -n "$findings" ]; then
     printf '%s\n' "$output" | grep -v '^Info:' >&2 || true
-    echo "check-qml: new qmllint findings (not in $known):" >&2
-    printf '  %s\n' "$new" >&2
+    echo "check-qml: qmllint findings:" >&2
+    printf '  %s\n' "$findings" >&2
     exit 1
 fi
-echo "check-qml: ${#files[@]} QML files, no findings beyond the $(grep -c . "$known" 2>/dev/null || echo 0) known ones"
+echo "check-qml: ${#files[@]} QML files, no findings"

@@ -16,7 +16,10 @@ PopoverMenu {
         SymbolMenuItem {
             required property var modelData
             text: modelData.name
-            onTriggered: menu.screen.viewObject.launchAction(menu.path, modelData.id)
+            onTriggered: {
+                const owner = menu as AppContextMenu
+                owner.screen.viewObject.launchAction(owner.path, modelData.id)
+            }
         }
     }
     MenuSeparator {
@@ -29,20 +32,11 @@ PopoverMenu {
         onTriggered: contextMenu.screen.revealApp(contextMenu.path)
     }
     MenuSeparator {}
-    Menu {
-        property string symbol: "tag"
+    AppCategoryMenu {
         title: qsTr("Category")
-        Repeater {
-            model: contextMenu.info.categories || []
-            SymbolMenuItem {
-                required property var modelData
-                text: modelData.menuText
-                symbol: modelData.systemIconName
-                checkable: true
-                checked: modelData.marked
-                onTriggered: contextMenu.screen.setAppCategory(contextMenu.path, modelData.categoryUUID)
-            }
-        }
+        screen: contextMenu.screen
+        path: contextMenu.path
+        categories: contextMenu.info.categories || []
     }
     SymbolMenuItem {
         text: qsTr("New Category")

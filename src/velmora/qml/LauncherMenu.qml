@@ -8,8 +8,8 @@ PopoverMenu {
     required property LauncherScreen screen
     required property var settings
 
-    Menu {
-        property string symbol: "viewfinder"
+    SymbolMenu {
+        symbol: "viewfinder"
         title: qsTr("View")
         SymbolMenuItem {
             text: qsTr("Grid")

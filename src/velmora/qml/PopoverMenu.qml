@@ -19,7 +19,10 @@ Menu {
     palette.highlightedText: "#ffffff"
 
     // The entry that opens a submenu shows the submenu's symbol.
-    delegate: SymbolMenuItem { symbol: subMenu && subMenu.symbol ? subMenu.symbol : "" }
+    delegate: SymbolMenuItem {
+        readonly property SymbolMenu symbolMenu: subMenu as SymbolMenu
+        symbol: symbolMenu ? symbolMenu.symbol : ""
+    }
 
     onOpened: if (hostWindow) hostWindow.showingPopover = true
     onClosed: if (hostWindow) hostWindow.showingPopover = false

@@ -60,14 +60,12 @@ ColumnLayout {
         Label { text: "+"; color: pal.windowText; font.family: "serif"; font.pixelSize: 18 }
         KeyCap { text: root.controller.keyCaps[1] }
     }
-    Loader {
+    HotKeyGuideLoader {
         active: root.controller.isFinal && root.controller.hotKeyGuide !== null
         visible: active
         Layout.fillWidth: true
-        sourceComponent: HotKeyGuideView {
-            guide: root.controller.hotKeyGuide
-            fontSize: 13
-        }
+        guide: root.controller.hotKeyGuide
+        fontSize: 13
     }
     Switch {
         objectName: "onboardingStartAtLoginSwitch"

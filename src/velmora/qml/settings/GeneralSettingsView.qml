@@ -102,11 +102,11 @@ Item {
             Layout.fillWidth: true
         }
         Item { visible: root.settings.hotKeyGuide !== null }
-        Loader {
+        HotKeyGuideLoader {
             active: root.settings.hotKeyGuide !== null
             visible: active
             Layout.fillWidth: true
-            sourceComponent: HotKeyGuideView { guide: root.settings.hotKeyGuide }
+            guide: root.settings.hotKeyGuide
         }
 
         Item { Layout.columnSpan: 2; Layout.preferredHeight: 8 }

@@ -58,6 +58,8 @@ Item {
                     required property int index
                     required property string title
                     required property string symbol
+                    // In the Row, in the toolbar, in this view.
+                    readonly property SettingsView view: parent.parent.parent as SettingsView
 
                     objectName: "settingsTab" + index
                     // Wider where a language's word for the tab is longer than the English one.
@@ -69,9 +71,11 @@ Item {
                     Accessible.name: title
                     Accessible.selectable: true
                     Accessible.selected: selected
-                    onClicked: root.tabs.currentIndex = index
+                    onClicked: view.tabs.currentIndex = index
 
-                    readonly property bool selected: root.tabs.currentIndex === index
+                    readonly property bool selected: view.tabs.currentIndex === index
+
+                    SystemPalette { id: tabPalette; colorGroup: SystemPalette.Active }
 
                     background: Rectangle {
                         radius: 8
@@ -79,8 +83,8 @@ Item {
                         border.width: tabButton.visualFocus ? 2 : 0
                         border.color: Theme.brandAccent
                         color: tabButton.selected
-                               ? Qt.rgba(pal.highlight.r, pal.highlight.g, pal.highlight.b, 0.16)
-                               : tabButton.hovered ? Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, 0.06)
+                               ? Qt.rgba(tabPalette.highlight.r, tabPalette.highlight.g, tabPalette.highlight.b, 0.16)
+                               : tabButton.hovered ? Qt.rgba(tabPalette.windowText.r, tabPalette.windowText.g, tabPalette.windowText.b, 0.06)
                                                    : "transparent"
                     }
                     contentItem: Column {
@@ -91,13 +95,13 @@ Item {
                             name: tabButton.symbol
                             accessibleName: tabButton.title
                             size: 22
-                            color: tabButton.selected ? Theme.brandAccent : pal.windowText
+                            color: tabButton.selected ? Theme.brandAccent : tabPalette.windowText
                         }
                         Label {
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: tabButton.title
                             font.pixelSize: 12
-                            color: tabButton.selected ? Theme.brandAccent : pal.windowText
+                            color: tabButton.selected ? Theme.brandAccent : tabPalette.windowText
                         }
                     }
                 }

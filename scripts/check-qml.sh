@@ -49,6 +49,9 @@ findings=$(printf '%s\n' "$output" | sed -n 's/^Warning: \([^:]*\):\([0-9]*:[0-9
     | while IFS=$'\t' read -r file place message; do
         printf '%s:%s: %s\n' "${sourceOf[$file]:-$file}" "$place" "$message"
     done)
+# A file qmllint cannot parse is reported without the "Warning:" prefix.
+unparsed=$(printf '%s\n' "$output" | grep -E '^[^ :]+\.qml:[0-9]+:[0-9]+: ' || true)
+findings=$(printf '%s\n%s\n' "$findings" "$unparsed" | sed '/^$/d')
 
 if [ -n "$findings" ]; then
     printf '%s\n' "$output" | grep -v '^Info:' >&2 || true

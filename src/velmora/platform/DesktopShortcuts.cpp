@@ -1,5 +1,7 @@
 #include "velmora/platform/DesktopShortcuts.h"
 
+#include "velmora/platform/GSettingsLookup.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QKeySequence>
@@ -55,21 +57,14 @@ QString keysymName(Qt::Key key)
     }
 }
 
-GSettingsSchema *lookupSchema(const char *id)
-{
-    GSettingsSchemaSource *source = g_settings_schema_source_get_default();
-    // Looked up first: GSettings aborts the process on a missing schema.
-    return source ? g_settings_schema_source_lookup(source, id, TRUE) : nullptr;
-}
-
 std::optional<QStringList> readGSettingsStrv(const QString &schemaId, const QString &key)
 {
-    GSettingsSchema *schema = lookupSchema(schemaId.toUtf8().constData());
+    const GSettingsSchemaPtr schema = findGSettingsSchema(schemaId.toUtf8().constData());
     if (!schema)
         return std::nullopt;
     std::optional<QStringList> result;
-    if (g_settings_schema_has_key(schema, key.toUtf8().constData())) {
-        GSettings *settings = g_settings_new_full(schema, nullptr, nullptr);
+    if (g_settings_schema_has_key(schema.get(), key.toUtf8().constData())) {
+        GSettings *settings = g_settings_new_full(schema.get(), nullptr, nullptr);
         gchar **values = g_settings_get_strv(settings, key.toUtf8().constData());
         QStringList list;
         for (gchar **value = values; value && *value; ++value)
@@ -78,7 +73,6 @@ std::optional<QStringList> readGSettingsStrv(const QString &schemaId, const QStr
         g_object_unref(settings);
         result = list;
     }
-    g_settings_schema_unref(schema);
     return result;
 }
 
@@ -309,14 +303,7 @@ void setCustomPaths(GSettings *mediaKeys, const QStringList &paths)
 
 bool GnomeCustomShortcut::available()
 {
-    GSettingsSchema *base = lookupSchema(kMediaKeys);
-    GSettingsSchema *custom = lookupSchema(kCustomBinding);
-    const bool found = base && custom;
-    if (base)
-        g_settings_schema_unref(base);
-    if (custom)
-        g_settings_schema_unref(custom);
-    return found;
+    return findGSettingsSchema(kMediaKeys) && findGSettingsSchema(kCustomBinding);
 }
 
 bool GnomeCustomShortcut::isInstalled()
@@ -347,13 +334,12 @@ bool GnomeCustomShortcut::install(const QString &name, const QString &command, Q
         g_object_unref(mediaKeys);
         return false;
     }
-    GSettingsSchema *schema = lookupSchema(kCustomBinding);
-    GSettings *binding = g_settings_new_full(schema, nullptr, kOurPath);
+    const GSettingsSchemaPtr schema = findGSettingsSchema(kCustomBinding);
+    GSettings *binding = g_settings_new_full(schema.get(), nullptr, kOurPath);
     g_settings_set_string(binding, "name", name.toUtf8().constData());
     g_settings_set_string(binding, "command", command.toUtf8().constData());
     g_settings_set_string(binding, "binding", accelerator.toUtf8().constData());
     g_object_unref(binding);
-    g_settings_schema_unref(schema);
     QStringList paths = customPaths(mediaKeys);
     if (!paths.contains(QLatin1String(kOurPath))) {
         paths << QLatin1String(kOurPath);
@@ -377,12 +363,11 @@ bool GnomeCustomShortcut::remove(QString *error)
     if (paths.removeAll(QLatin1String(kOurPath)) > 0)
         setCustomPaths(mediaKeys, paths);
     g_object_unref(mediaKeys);
-    GSettingsSchema *schema = lookupSchema(kCustomBinding);
-    GSettings *binding = g_settings_new_full(schema, nullptr, kOurPath);
+    const GSettingsSchemaPtr schema = findGSettingsSchema(kCustomBinding);
+    GSettings *binding = g_settings_new_full(schema.get(), nullptr, kOurPath);
     for (const char *key : {"name", "command", "binding"})
         g_settings_reset(binding, key);
     g_object_unref(binding);
-    g_settings_schema_unref(schema);
     g_settings_sync();
     return true;
 }

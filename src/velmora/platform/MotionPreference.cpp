@@ -1,5 +1,7 @@
 #include "velmora/platform/MotionPreference.h"
 
+#include "velmora/platform/GSettingsLookup.h"
+
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -13,20 +15,12 @@ namespace velmora {
 
 std::optional<bool> MotionPreference::gnomeAnimations()
 {
-    GSettingsSchemaSource *source = g_settings_schema_source_get_default();
-    // Looking the schema up first: GSettings aborts the process on a missing schema.
-    GSettingsSchema *schema =
-        source ? g_settings_schema_source_lookup(source, "org.gnome.desktop.interface", TRUE)
-               : nullptr;
-    if (!schema || !g_settings_schema_has_key(schema, "enable-animations")) {
-        if (schema)
-            g_settings_schema_unref(schema);
+    const GSettingsSchemaPtr schema = findGSettingsSchema("org.gnome.desktop.interface");
+    if (!schema || !g_settings_schema_has_key(schema.get(), "enable-animations"))
         return std::nullopt;
-    }
-    GSettings *settings = g_settings_new_full(schema, nullptr, nullptr);
+    GSettings *settings = g_settings_new_full(schema.get(), nullptr, nullptr);
     const bool enabled = g_settings_get_boolean(settings, "enable-animations");
     g_object_unref(settings);
-    g_settings_schema_unref(schema);
     return enabled;
 }
 

@@ -1,6 +1,7 @@
 #include "velmora/platform/Workspace.h"
 
 #include "kestrelkit/DeveloperMessage.h"
+#include "velmora/platform/GSettingsLookup.h"
 #include "velmora/platform/IconFile.h"
 #include "velmora/platform/IconTheme.h"
 #include "velmora/platform/LaunchContext.h"
@@ -67,22 +68,14 @@ QString desktopIconValue(const QString &path)
 
 QString gnomeIconTheme()
 {
-    GSettingsSchemaSource *source = g_settings_schema_source_get_default();
-    // Looking the schema up first: GSettings aborts the process on a missing schema.
-    GSettingsSchema *schema =
-        source ? g_settings_schema_source_lookup(source, "org.gnome.desktop.interface", TRUE)
-               : nullptr;
-    if (!schema || !g_settings_schema_has_key(schema, "icon-theme")) {
-        if (schema)
-            g_settings_schema_unref(schema);
+    const GSettingsSchemaPtr schema = findGSettingsSchema("org.gnome.desktop.interface");
+    if (!schema || !g_settings_schema_has_key(schema.get(), "icon-theme"))
         return {};
-    }
-    GSettings *settings = g_settings_new_full(schema, nullptr, nullptr);
+    GSettings *settings = g_settings_new_full(schema.get(), nullptr, nullptr);
     gchar *name = g_settings_get_string(settings, "icon-theme");
     const QString result = fromUtf8(name);
     g_free(name);
     g_object_unref(settings);
-    g_settings_schema_unref(schema);
     return result;
 }
 

@@ -93,6 +93,7 @@ private slots:
     void clickMovesTheHighlight();
     void ctrlDigitIsNotTypedAndBackgroundFollowsFullScreen();
     void menuTakesEscapeAndClosesWithTheLauncher();
+    void submenuEntryShowsTheSubmenusSymbol();
     void emptyDiscoveryOffersTheFolderSettings();
 };
 
@@ -202,6 +203,24 @@ void LauncherViewTest::menuTakesEscapeAndClosesWithTheLauncher()
     s.window.hide();
     QTRY_VERIFY(!menu->property("visible").toBool());
     QVERIFY(!s.window.showingPopover());
+}
+
+void LauncherViewTest::submenuEntryShowsTheSubmenusSymbol()
+{
+    // The menu draws a submenu's entry itself; the symbol is there only if the submenu is a
+    // SymbolMenu.
+    Screen s;
+    QObject *menu = s.named("launcherMenu");
+    QVERIFY(menu);
+    QStringList symbols;
+    for (int i = 0; i < menu->property("count").toInt(); ++i) {
+        QQuickItem *entry = nullptr;
+        QVERIFY(QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem *, entry),
+                                          Q_ARG(int, i)));
+        if (entry && entry->property("subMenu").value<QObject *>())
+            symbols << entry->property("symbol").toString();
+    }
+    QCOMPARE(symbols, QStringList{QStringLiteral("viewfinder")});
 }
 
 void LauncherViewTest::emptyDiscoveryOffersTheFolderSettings()

@@ -108,7 +108,8 @@ struct LauncherViewObject::SearchEntry {
     AppRecord *record;
     QString key;
     Category *category;
-    const SearchFields *fields; // null: the application was not discovered this run
+    const SearchFields *fields;          // null: the application was not discovered this run
+    const QList<DesktopAction> *actions; // null with fields
 };
 
 LauncherEnvironment LauncherEnvironment::shared()
@@ -288,10 +289,21 @@ void LauncherViewObject::setSearchText(const QString &text)
         Qt::QueuedConnection);
 }
 
-void LauncherViewObject::setSearchResults(QList<AppRecord *> results)
+void LauncherViewObject::setSearchResults(QList<GridElement> elements, QList<SearchTier> tiers)
 {
-    const bool changed = results != m_searchResults;
-    m_searchResults = std::move(results);
+    QList<AppRecord *> apps;
+    QList<SearchTier> appTiers;
+    for (qsizetype i = 0; i < elements.size(); ++i) {
+        if (elements.at(i).isAction())
+            continue;
+        apps.append(elements.at(i).appRecord());
+        appTiers.append(tiers.at(i));
+    }
+    const bool changed = elements != m_searchElements;
+    m_searchElements = std::move(elements);
+    m_searchElementTiers = std::move(tiers);
+    m_searchResults = std::move(apps);
+    m_searchResultTiers = std::move(appTiers);
     if (changed)
         emit searchResultsChanged();
     rebuildGrid();
@@ -642,9 +654,10 @@ void LauncherViewObject::buildSearchIndex()
     for (const LauncherSection &section : std::as_const(m_launcherContent)) {
         for (AppRecord *record : section.apps) {
             const auto fields = m_searchFields.constFind(record->path());
-            m_searchIndex.push_back(
-                {record, record->searchKey(), section.category,
-                 fields == m_searchFields.constEnd() ? nullptr : &fields->fields});
+            const bool known = fields != m_searchFields.constEnd();
+            m_searchIndex.push_back({record, record->searchKey(), section.category,
+                                     known ? &fields->fields : nullptr,
+                                     known && fields->item ? &fields->item->actions : nullptr});
         }
     }
     m_searchIndexValid = true;
@@ -653,8 +666,7 @@ void LauncherViewObject::buildSearchIndex()
 void LauncherViewObject::updateSearchResults()
 {
     if (trimmedSpacesAndTabs(m_searchText).isEmpty()) {
-        m_searchResultTiers.clear();
-        setSearchResults({});
+        setSearchResults({}, {});
         return;
     }
     QString term = m_searchText;
@@ -669,6 +681,7 @@ void LauncherViewObject::updateSearchResults()
         const SearchEntry *entry;
         bool hidden;
         SearchTier tier;
+        int action = -1; // index into the entry's actions; -1: the application itself
     };
     const auto isHidden = [](const SearchEntry &entry) {
         const Category *category = entry.record->category();
@@ -715,6 +728,21 @@ void LauncherViewObject::updateSearchResults()
             const auto field = fields.bestPrefixMatch(words);
             return field ? std::optional<qsizetype>(*field) : std::nullopt;
         });
+        // Actions of applications found or not: "firefox" lists Firefox, "private" its
+        // New Private Window. Ordered by their application's usage.
+        const std::size_t first = matches.size();
+        for (const SearchEntry &entry : m_searchIndex) {
+            if (!entry.fields || !entry.actions ||
+                (m_focusedCategory && !sameCategory(entry.category, m_focusedCategory)))
+                continue;
+            for (const int action : entry.fields->matchingActions(words)) {
+                if (action < entry.actions->size())
+                    matches.push_back({0, m_scores.value(entry.record->path(), 0.0), &entry,
+                                       isHidden(entry), SearchTier::action, action});
+            }
+        }
+        std::stable_sort(matches.begin() + qsizetype(first), matches.end(),
+                         [](const Match &a, const Match &b) { return a.score > b.score; });
         // Only when little was found, so that guesses never bury what was typed exactly.
         if (matches.size() < std::size_t(kFewResults)) {
             laterTier(SearchTier::typo, [&words](const SearchFields &fields) {
@@ -724,16 +752,20 @@ void LauncherViewObject::updateSearchResults()
     }
     // Hidden applications come after every other match, each group keeping its order.
     std::stable_partition(matches.begin(), matches.end(), [](const Match &m) { return !m.hidden; });
-    QList<AppRecord *> results;
+    QList<GridElement> results;
     QList<SearchTier> tiers;
     results.reserve(qsizetype(matches.size()));
     tiers.reserve(qsizetype(matches.size()));
     for (const Match &match : matches) {
-        results.append(match.entry->record);
+        if (match.action < 0) {
+            results.append(GridElement::app(match.entry->record));
+        } else {
+            const DesktopAction &action = match.entry->actions->at(match.action);
+            results.append(GridElement::action(match.entry->record, action.id, action.name));
+        }
         tiers.append(match.tier);
     }
-    m_searchResultTiers = std::move(tiers);
-    setSearchResults(std::move(results));
+    setSearchResults(std::move(results), std::move(tiers));
 }
 
 void LauncherViewObject::addApp(const QUrl &url, Category *category)

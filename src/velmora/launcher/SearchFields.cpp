@@ -135,6 +135,9 @@ SearchFields::SearchFields(const QString &shownName, const MetadataItem *item)
     m_fields[Keywords] = foldForSearch(item->keywords.join(QLatin1Char(' ')), kMaxKeywordsLength);
     m_fields[Program] = foldForSearch(item->program, kMaxFieldLength);
     m_fields[DesktopID] = foldForSearch(desktopIDWithoutSuffix(*item), kMaxFieldLength);
+    m_actionWords.reserve(item->actions.size());
+    for (const DesktopAction &action : item->actions)
+        m_actionWords.append(foldForSearch(action.name, kMaxFieldLength));
     computeWordStarts();
 }
 
@@ -169,6 +172,30 @@ SearchFields::bestPrefixMatch(const QStringList &queryWords) const
     return std::nullopt;
 }
 
+QList<int> SearchFields::matchingActions(const QStringList &queryWords) const
+{
+    QList<int> found;
+    if (queryWords.isEmpty())
+        return found;
+    const QString &names = m_fields[Name];
+    for (qsizetype a = 0; a < m_actionWords.size(); ++a) {
+        const QString &action = m_actionWords.at(a);
+        bool namesAction = false;
+        bool all = true;
+        for (const QString &word : queryWords) {
+            if (startsAWord(action, word))
+                namesAction = true;
+            else if (!startsAWord(names, word)) {
+                all = false;
+                break;
+            }
+        }
+        if (all && namesAction)
+            found.append(int(a));
+    }
+    return found;
+}
+
 bool SearchFields::typoMatch(const QStringList &queryWords) const
 {
     if (queryWords.isEmpty())
@@ -195,6 +222,10 @@ qsizetype SearchFields::byteSize() const
         if (!field.isEmpty())
             bytes += field.capacity() * qsizetype(sizeof(QChar)) + 16; // the shared header
     }
+    if (!m_actionWords.isEmpty())
+        bytes += m_actionWords.capacity() * qsizetype(sizeof(QString)) + 16;
+    for (const QString &action : m_actionWords)
+        bytes += action.capacity() * qsizetype(sizeof(QChar)) + 16;
     return bytes;
 }
 

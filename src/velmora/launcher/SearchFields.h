@@ -35,6 +35,10 @@ public:
 
     // The best field in which every query word is the start of a word; none if no field.
     [[nodiscard]] std::optional<Field> bestPrefixMatch(const QStringList &queryWords) const;
+    // The desktop actions (indexes into the item's actions) the query names: every query
+    // word starts a word of the action's name or of the application's names, and one at
+    // least starts a word of the action's name, so the application's name alone lists none.
+    [[nodiscard]] QList<int> matchingActions(const QStringList &queryWords) const;
     // Every query word starts a word of the name or generic name, words of four letters
     // or more allowing one edit (typed, dropped, extra or swapped letter).
     [[nodiscard]] bool typoMatch(const QStringList &queryWords) const;
@@ -46,6 +50,8 @@ private:
     void computeWordStarts();
 
     QString m_fields[FieldCount];
+    // The folded name of each desktop action, in the item's order.
+    QStringList m_actionWords;
     // Per field, one bit per first letter of its words (folded into 64 bits): a query
     // word whose first letter has no bit cannot start a word there, which spares most
     // comparisons of a keystroke.

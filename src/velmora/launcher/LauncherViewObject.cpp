@@ -110,6 +110,7 @@ struct LauncherViewObject::SearchEntry {
     Category *category;
     const SearchFields *fields;          // null: the application was not discovered this run
     const QList<DesktopAction> *actions; // null with fields
+    WordStarts starts;                   // of every field and action: the quick refusal
 };
 
 LauncherEnvironment LauncherEnvironment::shared()
@@ -657,7 +658,8 @@ void LauncherViewObject::buildSearchIndex()
             const bool known = fields != m_searchFields.constEnd();
             m_searchIndex.push_back({record, record->searchKey(), section.category,
                                      known ? &fields->fields : nullptr,
-                                     known && fields->item ? &fields->item->actions : nullptr});
+                                     known && fields->item ? &fields->item->actions : nullptr,
+                                     known ? fields->fields.allStarts() : WordStarts()});
         }
     }
     m_searchIndexValid = true;
@@ -703,12 +705,13 @@ void LauncherViewObject::updateSearchResults()
     std::stable_sort(matches.begin(), matches.end(),
                      [](const Match &a, const Match &b) { return a.position < b.position; });
 
-    const QStringList words = matchKeywords() ? searchQueryWords(m_searchText) : QStringList();
-    const auto laterTier = [&](SearchTier tier, auto matchQuality) {
+    const SearchQuery words(matchKeywords() ? m_searchText : QString());
+    const auto laterTier = [&](SearchTier tier, bool quickRefusal, auto matchQuality) {
         const std::size_t first = matches.size();
         for (std::size_t i = 0; i < m_searchIndex.size(); ++i) {
             const SearchEntry &entry = m_searchIndex[i];
             if (found[i] || !entry.fields ||
+                (quickRefusal && !entry.starts.covers(words.needed())) ||
                 (m_focusedCategory && !sameCategory(entry.category, m_focusedCategory)))
                 continue;
             const std::optional<qsizetype> quality = matchQuality(*entry.fields);
@@ -724,7 +727,7 @@ void LauncherViewObject::updateSearchResults()
             });
     };
     if (!words.isEmpty()) {
-        laterTier(SearchTier::words, [&words](const SearchFields &fields) {
+        laterTier(SearchTier::words, true, [&words](const SearchFields &fields) {
             const auto field = fields.bestPrefixMatch(words);
             return field ? std::optional<qsizetype>(*field) : std::nullopt;
         });
@@ -732,7 +735,7 @@ void LauncherViewObject::updateSearchResults()
         // New Private Window. Ordered by their application's usage.
         const std::size_t first = matches.size();
         for (const SearchEntry &entry : m_searchIndex) {
-            if (!entry.fields || !entry.actions ||
+            if (!entry.fields || !entry.actions || !entry.starts.covers(words.needed()) ||
                 (m_focusedCategory && !sameCategory(entry.category, m_focusedCategory)))
                 continue;
             for (const int action : entry.fields->matchingActions(words)) {
@@ -745,7 +748,7 @@ void LauncherViewObject::updateSearchResults()
                          [](const Match &a, const Match &b) { return a.score > b.score; });
         // Only when little was found, so that guesses never bury what was typed exactly.
         if (matches.size() < std::size_t(kFewResults)) {
-            laterTier(SearchTier::typo, [&words](const SearchFields &fields) {
+            laterTier(SearchTier::typo, false, [&words](const SearchFields &fields) {
                 return fields.typoMatch(words) ? std::optional<qsizetype>(0) : std::nullopt;
             });
         }

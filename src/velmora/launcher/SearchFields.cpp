@@ -50,6 +50,20 @@ quint64 startBit(QChar first)
     return quint64(1) << (first.unicode() % 64);
 }
 
+quint64 pairBit(QChar first, QChar second)
+{
+    return quint64(1) << ((first.unicode() * 37u + second.unicode()) % 64);
+}
+
+WordStarts startsOfWord(QStringView word)
+{
+    WordStarts starts;
+    starts.letters = startBit(word.front());
+    if (word.size() > 1)
+        starts.pairs = pairBit(word.at(0), word.at(1));
+    return starts;
+}
+
 QString desktopIDWithoutSuffix(const MetadataItem &item)
 {
     QString id = item.bundleID;
@@ -93,10 +107,26 @@ QString foldForSearch(QStringView text, qsizetype maxLength)
     return out;
 }
 
-QStringList searchQueryWords(const QString &text)
+void WordStarts::addWords(QStringView words)
 {
-    return foldForSearch(text, SearchFields::kMaxFieldLength)
-        .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        if (words.at(i) == QLatin1Char(' ') || (i > 0 && words.at(i - 1) != QLatin1Char(' ')))
+            continue;
+        letters |= startBit(words.at(i));
+        if (i + 1 < words.size() && words.at(i + 1) != QLatin1Char(' '))
+            pairs |= pairBit(words.at(i), words.at(i + 1));
+    }
+}
+
+SearchQuery::SearchQuery(const QString &text)
+    : m_words(foldForSearch(text, SearchFields::kMaxFieldLength)
+                  .split(QLatin1Char(' '), Qt::SkipEmptyParts))
+{
+    m_starts.reserve(m_words.size());
+    for (const QString &word : std::as_const(m_words)) {
+        m_starts.append(startsOfWord(word));
+        m_needed |= m_starts.last();
+    }
 }
 
 bool withinOneEdit(QStringView a, QStringView b)
@@ -143,25 +173,40 @@ SearchFields::SearchFields(const QString &shownName, const MetadataItem *item)
 
 void SearchFields::computeWordStarts()
 {
-    for (int f = Name; f < FieldCount; ++f) {
+    for (int f = Name; f < FieldCount; ++f)
+        m_starts[f].addWords(m_fields[f]);
+    m_actionStarts.reserve(m_actionWords.size());
+    for (const QString &action : std::as_const(m_actionWords)) {
+        m_actionStarts.append(WordStarts());
+        m_actionStarts.last().addWords(action);
+    }
+    for (const Field f : {Name, GenericName}) {
         const QString &words = m_fields[f];
-        for (qsizetype i = 0; i < words.size(); ++i) {
-            if (i == 0 || words.at(i - 1) == QLatin1Char(' '))
-                m_wordStarts[f] |= startBit(words.at(i));
+        for (qsizetype i = 1; i < words.size(); ++i) {
+            if (words.at(i) != QLatin1Char(' ') && (i == 1 || words.at(i - 2) == QLatin1Char(' ')))
+                m_typoLetters |= startBit(words.at(i));
         }
+        m_typoLetters |= m_starts[f].letters;
     }
 }
 
-std::optional<SearchFields::Field>
-SearchFields::bestPrefixMatch(const QStringList &queryWords) const
+WordStarts SearchFields::allStarts() const
 {
-    if (queryWords.isEmpty())
+    WordStarts all;
+    for (const WordStarts &starts : m_starts)
+        all |= starts;
+    for (const WordStarts &starts : m_actionStarts)
+        all |= starts;
+    return all;
+}
+
+std::optional<SearchFields::Field> SearchFields::bestPrefixMatch(const SearchQuery &query) const
+{
+    if (query.isEmpty())
         return std::nullopt;
-    quint64 needed = 0;
-    for (const QString &word : queryWords)
-        needed |= word.isEmpty() ? 0 : startBit(word.front());
+    const QStringList &queryWords = query.words();
     for (int f = Name; f < FieldCount; ++f) {
-        if ((m_wordStarts[f] & needed) != needed)
+        if (!m_starts[f].covers(query.needed()))
             continue;
         const QString &words = m_fields[f];
         const bool all = std::all_of(queryWords.begin(), queryWords.end(),
@@ -172,13 +217,26 @@ SearchFields::bestPrefixMatch(const QStringList &queryWords) const
     return std::nullopt;
 }
 
-QList<int> SearchFields::matchingActions(const QStringList &queryWords) const
+QList<int> SearchFields::matchingActions(const SearchQuery &query) const
 {
     QList<int> found;
-    if (queryWords.isEmpty())
+    if (query.isEmpty())
         return found;
+    const QStringList &queryWords = query.words();
     const QString &names = m_fields[Name];
     for (qsizetype a = 0; a < m_actionWords.size(); ++a) {
+        // Every word must start a word of this action or of the names, one at least of
+        // the action.
+        const WordStarts &starts = m_actionStarts.at(a);
+        WordStarts either = starts;
+        either |= m_starts[Name];
+        if (!either.covers(query.needed()))
+            continue;
+        bool anyInAction = false;
+        for (qsizetype w = 0; w < queryWords.size() && !anyInAction; ++w)
+            anyInAction = starts.covers(query.starts(w));
+        if (!anyInAction)
+            continue;
         const QString &action = m_actionWords.at(a);
         bool namesAction = false;
         bool all = true;
@@ -196,10 +254,21 @@ QList<int> SearchFields::matchingActions(const QStringList &queryWords) const
     return found;
 }
 
-bool SearchFields::typoMatch(const QStringList &queryWords) const
+bool SearchFields::typoMatch(const SearchQuery &query) const
 {
-    if (queryWords.isEmpty())
+    if (query.isEmpty())
         return false;
+    const QStringList &queryWords = query.words();
+    // One edit leaves a word's first letter in place, or moves its second there, or
+    // replaces it and keeps the second: either way one of the candidate's first two
+    // letters is one of the query word's first two.
+    for (const QString &word : queryWords) {
+        quint64 letters = startBit(word.front());
+        if (word.size() > 1)
+            letters |= startBit(word.at(1));
+        if (!(m_typoLetters & letters))
+            return false;
+    }
     for (const QString &word : queryWords) {
         bool found = false;
         for (const Field f : {Name, GenericName}) {
@@ -223,7 +292,8 @@ qsizetype SearchFields::byteSize() const
             bytes += field.capacity() * qsizetype(sizeof(QChar)) + 16; // the shared header
     }
     if (!m_actionWords.isEmpty())
-        bytes += m_actionWords.capacity() * qsizetype(sizeof(QString)) + 16;
+        bytes += m_actionWords.capacity() * qsizetype(sizeof(QString)) + 16 +
+                 m_actionStarts.capacity() * qsizetype(sizeof(WordStarts)) + 16;
     for (const QString &action : m_actionWords)
         bytes += action.capacity() * qsizetype(sizeof(QChar)) + 16;
     return bytes;

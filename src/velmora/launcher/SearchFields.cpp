@@ -45,14 +45,26 @@ bool nearlyStartsAWord(QStringView words, QStringView word)
     return false;
 }
 
+// Letters and digits get bits of their own (a plain code modulo 64 would put the digits,
+// which most names hold, on "p" to "y"); anything else shares the rest.
+unsigned bitIndex(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'a' && u <= u'z')
+        return u - u'a';
+    if (u >= u'0' && u <= u'9')
+        return 26 + (u - u'0');
+    return 36 + u % 28;
+}
+
 quint64 startBit(QChar first)
 {
-    return quint64(1) << (first.unicode() % 64);
+    return quint64(1) << bitIndex(first);
 }
 
 quint64 pairBit(QChar first, QChar second)
 {
-    return quint64(1) << ((first.unicode() * 37u + second.unicode()) % 64);
+    return quint64(1) << ((bitIndex(first) * 37u + bitIndex(second)) % 64);
 }
 
 WordStarts startsOfWord(QStringView word)

@@ -111,6 +111,7 @@ struct LauncherViewObject::SearchEntry {
     const SearchFields *fields;          // null: the application was not discovered this run
     const QList<DesktopAction> *actions; // null with fields
     WordStarts starts;                   // of every field and action: the quick refusal
+    double score;                        // the usage score, which orders the later tiers
 };
 
 LauncherEnvironment LauncherEnvironment::shared()
@@ -659,7 +660,8 @@ void LauncherViewObject::buildSearchIndex()
             m_searchIndex.push_back({record, record->searchKey(), section.category,
                                      known ? &fields->fields : nullptr,
                                      known && fields->item ? &fields->item->actions : nullptr,
-                                     known ? fields->fields.allStarts() : WordStarts()});
+                                     known ? fields->fields.allStarts() : WordStarts(),
+                                     m_scores.value(record->path(), 0.0)});
         }
     }
     m_searchIndexValid = true;
@@ -718,8 +720,7 @@ void LauncherViewObject::updateSearchResults()
             if (!quality)
                 continue;
             found[i] = true;
-            matches.push_back({*quality, m_scores.value(entry.record->path(), 0.0), &entry,
-                               isHidden(entry), tier});
+            matches.push_back({*quality, entry.score, &entry, isHidden(entry), tier});
         }
         std::stable_sort(
             matches.begin() + qsizetype(first), matches.end(), [](const Match &a, const Match &b) {
@@ -740,8 +741,8 @@ void LauncherViewObject::updateSearchResults()
                 continue;
             for (const int action : entry.fields->matchingActions(words)) {
                 if (action < entry.actions->size())
-                    matches.push_back({0, m_scores.value(entry.record->path(), 0.0), &entry,
-                                       isHidden(entry), SearchTier::action, action});
+                    matches.push_back(
+                        {0, entry.score, &entry, isHidden(entry), SearchTier::action, action});
             }
         }
         std::stable_sort(matches.begin() + qsizetype(first), matches.end(),
@@ -810,8 +811,10 @@ void LauncherViewObject::predictionListDidChange(const PredictionList &list)
     for (const ScoredItem &item : list)
         if (!scores.contains(item.id))
             scores.insert(item.id, item.score);
-    // The search tiers read m_scores; the content order keeps its own copy.
+    // The search tiers read m_scores (through the index); the content order keeps its own
+    // copy.
     m_lastScores = m_scores;
+    m_searchIndexValid = false;
     LauncherContent content = m_launcherContent;
     sortByLastScores(content);
     // A prediction that moves nothing has nothing to redraw.

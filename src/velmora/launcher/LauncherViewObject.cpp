@@ -739,8 +739,9 @@ void LauncherViewObject::updateSearchResults()
             if (!entry.fields || !entry.actions || !entry.starts.covers(words.needed()) ||
                 (m_focusedCategory && !sameCategory(entry.category, m_focusedCategory)))
                 continue;
-            for (const int action : entry.fields->matchingActions(words)) {
-                if (action < entry.actions->size())
+            const quint32 actions = entry.fields->matchingActions(words);
+            for (int action = 0; action < entry.actions->size() && action < 32; ++action) {
+                if (actions & (quint32(1) << action))
                     matches.push_back(
                         {0, entry.score, &entry, isHidden(entry), SearchTier::action, action});
             }

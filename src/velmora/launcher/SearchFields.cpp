@@ -191,6 +191,7 @@ void SearchFields::computeWordStarts()
     for (const QString &action : std::as_const(m_actionWords)) {
         m_actionStarts.append(WordStarts());
         m_actionStarts.last().addWords(action);
+        m_anyActionStarts |= m_actionStarts.last();
     }
     for (const Field f : {Name, GenericName}) {
         const QString &words = m_fields[f];
@@ -229,14 +230,17 @@ std::optional<SearchFields::Field> SearchFields::bestPrefixMatch(const SearchQue
     return std::nullopt;
 }
 
-QList<int> SearchFields::matchingActions(const SearchQuery &query) const
+quint32 SearchFields::matchingActions(const SearchQuery &query) const
 {
-    QList<int> found;
-    if (query.isEmpty())
-        return found;
+    quint32 found = 0;
     const QStringList &queryWords = query.words();
+    bool anyInActions = false;
+    for (qsizetype w = 0; w < queryWords.size() && !anyInActions; ++w)
+        anyInActions = m_anyActionStarts.covers(query.starts(w));
+    if (!anyInActions)
+        return found;
     const QString &names = m_fields[Name];
-    for (qsizetype a = 0; a < m_actionWords.size(); ++a) {
+    for (qsizetype a = 0; a < m_actionWords.size() && a < 32; ++a) {
         // Every word must start a word of this action or of the names, one at least of
         // the action.
         const WordStarts &starts = m_actionStarts.at(a);
@@ -261,7 +265,7 @@ QList<int> SearchFields::matchingActions(const SearchQuery &query) const
             }
         }
         if (all && namesAction)
-            found.append(int(a));
+            found |= quint32(1) << a;
     }
     return found;
 }

@@ -74,10 +74,11 @@ public:
 
     // The best field in which every query word is the start of a word; none if no field.
     [[nodiscard]] std::optional<Field> bestPrefixMatch(const SearchQuery &query) const;
-    // The desktop actions (indexes into the item's actions) the query names: every query
-    // word starts a word of the action's name or of the application's names, and one at
-    // least starts a word of the action's name, so the application's name alone lists none.
-    [[nodiscard]] QList<int> matchingActions(const SearchQuery &query) const;
+    // The desktop actions the query names, one bit per index into the item's actions (the
+    // first 32): every query word starts a word of the action's name or of the
+    // application's names, and one at least starts a word of the action's name, so the
+    // application's name alone lists none.
+    [[nodiscard]] quint32 matchingActions(const SearchQuery &query) const;
     // Every query word starts a word of the name or generic name, words of four letters
     // or more allowing one edit (typed, dropped, extra or swapped letter).
     [[nodiscard]] bool typoMatch(const SearchQuery &query) const;
@@ -95,6 +96,7 @@ private:
     // The folded name of each desktop action, in the item's order, and its starts.
     QStringList m_actionWords;
     QList<WordStarts> m_actionStarts;
+    WordStarts m_anyActionStarts;
     WordStarts m_starts[FieldCount];
     // First and second letters of the words of the name and generic name: a word within
     // one edit of another shares a letter with its first two (see typoMatch).

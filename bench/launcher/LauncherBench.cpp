@@ -178,6 +178,16 @@ void modelFigures(const QString &folder)
         QStringLiteral("imgae"),     QStringLiteral("termnial"),   QStringLiteral("")};
     const std::vector<double> allTiers =
         times(1500, [&](int i) { model.setSearchText(tierTexts.at(i % tierTexts.size())); });
+    // The slowest texts, where the tail comes from.
+    std::vector<std::pair<double, QString>> perText;
+    for (qsizetype t = 0; t < tierTexts.size(); ++t) {
+        std::vector<double> own;
+        for (std::size_t i = std::size_t(t); i < allTiers.size();
+             i += std::size_t(tierTexts.size()))
+            own.push_back(allTiers[i]);
+        perText.emplace_back(median(own), tierTexts.at(t));
+    }
+    std::sort(perText.begin(), perText.end(), std::greater<>());
     QCoreApplication::processEvents();
     model.setSearchText(QString());
 
@@ -221,6 +231,9 @@ void modelFigures(const QString &folder)
                 percentile99(allTiers));
     std::printf("    ratio all tiers / substring alone (medians):    %.2f\n",
                 median(allTiers) / keystroke);
+    for (std::size_t t = 0; t < 3 && t < perText.size(); ++t)
+        std::printf("    slowest texts, median: \"%s\" %.3f ms\n", qPrintable(perText[t].second),
+                    perText[t].first);
     std::printf("  folded search words: %.2f MB; the extra discovered fields: %.2f MB"
                 " (budget 10 MB)\n",
                 double(wordBytes) / 1e6, double(itemBytes) / 1e6);

@@ -598,6 +598,24 @@ def step_legible_over_other_windows(rig):
         behind.wait()
 
 
+def step_desktop_action_by_search(rig):
+    """A desktop action's words find it as a tile of its own; Return starts the action."""
+    show(rig)
+    path = next(p for p, n in rig.fixture_paths.items() if n == "Ember")
+    rig.type("rekindle")
+    check(eventually(lambda: grid(rig)["rows"][0]["cells"][:1] == [path + "#rekindle"]),
+          f"'rekindle' shows {grid(rig)['rows'][:1]}")
+    action_tile = eventually(lambda: named(rig, "tile:" + path + "#rekindle"), 3)
+    check(action_tile, "the action's tile is not on screen")
+    check(action_tile["frame"][2] > 0 and action_tile["frame"][3] > 0, "the tile has no size")
+    rig.screenshot("desktop-action-result")
+    before = rig.launched()
+    rig.key("Return")
+    check(launched_once_more(rig, before, "Ember:rekindle"),
+          f"Return started {rig.launched()[len(before):]}, not the action")
+    check(eventually(lambda: not shown(rig)), "the launcher stayed after the action")
+
+
 STEPS = [
     step_onboarding_by_keyboard,
     step_start,
@@ -608,6 +626,7 @@ STEPS = [
     step_alt_digits_and_shift,
     step_typing_after_menus,
     step_first_letter,
+    step_desktop_action_by_search,
     step_move_through_tile_menu,
     step_view_type_menu,
     step_restart_keeps_list,

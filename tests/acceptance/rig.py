@@ -28,6 +28,8 @@ FIXTURE_APPS = {
 }
 # Paths with characters a URL must escape: a drag of these must still name the file.
 FIXTURE_FILES = {"Gimlet": "gim#let?.desktop"}
+# Desktop actions (id -> Name); each records "App:id" when started.
+FIXTURE_ACTIONS = {"Ember": {"rekindle": "Rekindle Fire"}}
 
 OPENBOX_RC = """<?xml version="1.0" encoding="UTF-8"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
@@ -119,9 +121,15 @@ class Rig:
         for name, categories in FIXTURE_APPS.items():
             file = FIXTURE_FILES.get(name, f"{name.lower()}.desktop")
             path = f"{self.work}/share/applications/{file}"
+            actions = FIXTURE_ACTIONS.get(name, {})
             with open(path, "w") as f:
                 f.write("[Desktop Entry]\nType=Application\n"
                         f"Name={name}\nExec={recorder} {name}\nCategories={categories}\n")
+                if actions:
+                    f.write("Actions=" + "".join(f"{a};" for a in actions) + "\n")
+                for action, title in actions.items():
+                    f.write(f"\n[Desktop Action {action}]\nName={title}\n"
+                            f"Exec={recorder} {name}:{action}\n")
             self.fixture_paths[path] = name
 
     def _display(self):

@@ -1,11 +1,13 @@
 // Search over realistic desktop entries: the substring tier, then word starts of names,
-// generic names, keywords, programs and desktop-file IDs, then typing errors.
+// generic names, keywords, programs and desktop-file IDs, then desktop actions, then typing
+// errors.
 
 #include "LauncherFixture.h"
 
 #include "velmora/discovery/DesktopEntryReader.h"
 #include "velmora/launcher/LauncherGridModel.h"
 #include "velmora/launcher/LauncherScreen.h"
+#include "velmora/platform/Workspace.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -45,13 +47,17 @@ MDSearchItemList fixtureItems(const QStringList &extraFiles = {})
     return items;
 }
 
-// "Name" for tier 1, "Name (2)" for later tiers, joined so a failure shows the whole list.
+// "Name" for tier 1, "Name (2)" for later tiers, "Name: Action (4)" for a desktop action,
+// joined so a failure shows the whole list.
 QString describe(const LauncherViewObject &model)
 {
     QStringList out;
-    for (qsizetype i = 0; i < model.searchResults().size(); ++i) {
-        const Tier tier = model.searchResultTiers().at(i);
-        QString name = model.searchResults().at(i)->shownName();
+    for (qsizetype i = 0; i < model.searchElements().size(); ++i) {
+        const Tier tier = model.searchElementTiers().at(i);
+        const GridElement &element = model.searchElements().at(i);
+        QString name = element.appRecord()->shownName();
+        if (element.isAction())
+            name += QStringLiteral(": ") + element.actionName();
         if (tier != Tier::key)
             name += QStringLiteral(" (%1)").arg(int(tier));
         out.append(name);
@@ -104,6 +110,7 @@ private slots:
     void namesFollowTheLanguage();
     void hostileEntryIsBounded();
     void desktopActionsInTheTileMenu();
+    void actionResultStartsTheAction();
 };
 
 void SearchTiersTest::initTestCase()
@@ -150,6 +157,23 @@ void SearchTiersTest::search_data()
     QTest::newRow("swapped letters") << "termnial" << QStringList{"Terminal (3)", "XTerm (3)"};
     QTest::newRow("typo in one of two words") << "imgae viewer" << QStringList{"Image Viewer (3)"};
     QTest::newRow("short words need no typo") << "clc" << QStringList{};
+    // Desktop actions by their own words, the application's name narrowing them; the
+    // actions of a hidden application come last with it.
+    QTest::newRow("action by its name")
+        << "new private window" << QStringList{"Firefox ESR: New Private Window (4)"};
+    QTest::newRow("action by one word")
+        << "priv" << QStringList{"Firefox ESR: New Private Window (4)"};
+    QTest::newRow("actions of several applications, in library order")
+        << "new window"
+        << QStringList{"Text Editor: New Window (4)", "Firefox ESR: New Window (4)",
+                       "Firefox ESR: New Private Window (4)", "Files: New Window (4)"};
+    QTest::newRow("application name narrows the actions")
+        << "firefox new"
+        << QStringList{"Firefox ESR: New Window (4)", "Firefox ESR: New Private Window (4)"};
+    QTest::newRow("application name alone lists no action")
+        << "firefox" << QStringList{"Firefox ESR"};
+    QTest::newRow("action after the application it names")
+        << "files new" << QStringList{"Files: New Window (4)"};
     QTest::newRow("two typos are too many") << "calcluater" << QStringList{};
     QTest::newRow("spaces only") << " \t " << QStringList{};
     QTest::newRow("punctuation only") << "--" << QStringList{};
@@ -176,6 +200,8 @@ void SearchTiersTest::settingOffIsTheSubstringSearchAlone_data()
     QTest::newRow("generic name") << "browser" << QStringList{"Firefox ESR (2)", "Web (2)"}
                                   << QStringList{};
     QTest::newRow("typo") << "calculater" << QStringList{"Calculator (3)"} << QStringList{};
+    QTest::newRow("desktop action")
+        << "private" << QStringList{"Firefox ESR: New Private Window (4)"} << QStringList{};
     QTest::newRow("substring stays")
         << "terminal" << QStringList{"Terminal", "XTerm (2)"} << QStringList{"Terminal"};
 }
@@ -318,6 +344,50 @@ void SearchTiersTest::desktopActionsInTheTileMenu()
     QCOMPARE(actionNames(QStringLiteral("firefox-esr.desktop")),
              (QStringList{"new-window=New Window", "new-private-window=New Private Window"}));
     QCOMPARE(actionNames(QStringLiteral("gucharmap.desktop")), QStringList{});
+}
+
+// Return on an action found by search starts that action through GIO, not its application,
+// and counts a visit of the application.
+void SearchTiersTest::actionResultStartsTheAction()
+{
+    QTemporaryDir dir;
+    const QString marker = dir.filePath(QStringLiteral("action-ran"));
+    const QString started = dir.filePath(QStringLiteral("application-ran"));
+    const QString entry = dir.filePath(QStringLiteral("org.example.Probe.desktop"));
+    QFile file(entry);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Desktop Entry]\nType=Application\nName=Probe\nExec=touch " + started.toUtf8() +
+               "\nActions=mark;\n\n[Desktop Action mark]\nName=Leave a Mark\nExec=touch " +
+               marker.toUtf8() + "\n");
+    file.close();
+    Workspace workspace;
+    AppWorkspace::setCurrent(&workspace);
+    const auto restore = qScopeGuard([] { AppWorkspace::setCurrent(nullptr); });
+
+    LauncherFixture f;
+    SearchLibrary library(f, {entry});
+    f.model->setTotalWidth(1000);
+    f.model->setSearchText(QStringLiteral("leave mark"));
+    QCOMPARE(describe(*f.model), QStringLiteral("Probe: Leave a Mark (4)"));
+    QCOMPARE(f.model->searchResultCount(), 1);
+    QVERIFY(!f.model->virtualGrid().isEmpty() && !f.model->virtualGrid().first().isEmpty());
+    const GridElement shown = f.model->virtualGrid().first().first();
+    QCOMPARE(shown.actionID(), QStringLiteral("mark"));
+    // Named under its application, with the application's icon (the cell's path).
+    const QVariantMap cell = LauncherGridModel::cellData(shown);
+    QCOMPARE(cell.value(QStringLiteral("displayName")).toString(),
+             QStringLiteral("Probe \u2014 Leave a Mark"));
+    QCOMPARE(cell.value(QStringLiteral("path")).toString(), entry);
+    QSignalSpy finished(f.model.get(), &LauncherViewObject::launchFinished);
+    QVERIFY(f.model->launchHighlighted([] {}));
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.first().at(0).toString(), entry);
+    QVERIFY(finished.first().at(1).toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 10000);
+    QVERIFY(!QFile::exists(started));
+    auto state = f.rank->stateForItem(entry);
+    await(state);
+    QCOMPARE(state.result().numberOfVisits, std::int64_t(1));
 }
 
 QTEST_GUILESS_MAIN(SearchTiersTest)

@@ -69,7 +69,9 @@ QJsonObject gridOf(const LauncherScreen &screen, const QQuickItem *flickable)
         QJsonArray cells;
         QJsonObject row;
         for (const GridElement &element : grid.at(r)) {
-            if (element.isApp()) {
+            if (element.isAction()) {
+                cells.append(element.appRecord()->path() + QLatin1Char('#') + element.actionID());
+            } else if (element.isApp()) {
                 cells.append(element.appRecord()->path());
             } else if (element.isCategoryHeader()) {
                 row.insert(QStringLiteral("header"), element.category()->displayTitle());

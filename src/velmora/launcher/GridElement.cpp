@@ -14,7 +14,8 @@ bool operator==(const GridElement &a, const GridElement &b)
         return false;
     switch (a.m_kind) {
     case GridElement::Kind::app:
-        return a.m_app == b.m_app || (a.m_app && b.m_app && *a.m_app == *b.m_app);
+        return a.m_actionID == b.m_actionID &&
+               (a.m_app == b.m_app || (a.m_app && b.m_app && *a.m_app == *b.m_app));
     case GridElement::Kind::categoryHeader:
         return a.m_category == b.m_category ||
                (a.m_category && b.m_category && *a.m_category == *b.m_category);
@@ -31,6 +32,7 @@ size_t qHash(const GridElement &element, size_t seed)
     if (const AppRecord *app = element.appRecord()) {
         seed = combine(seed, app->path());
         seed = combine(seed, app->bundleID());
+        seed = combine(seed, element.actionID());
     } else if (const Category *category = element.category()) {
         seed = combine(seed, category->categoryUUID());
         seed = combine(seed, qint64(category->sortOrder()));
@@ -41,6 +43,14 @@ size_t qHash(const GridElement &element, size_t seed)
 ScrollId scrollIdOf(const AppRecord &record)
 {
     return ScrollId(record.path());
+}
+
+ScrollId scrollIdOfTile(const GridElement &element)
+{
+    const QString &path = element.appRecord()->path();
+    if (!element.isAction())
+        return ScrollId(path);
+    return ScrollId(path + QChar(0) + element.actionID());
 }
 
 ScrollId scrollIdOf(const Category &category)

@@ -3,6 +3,7 @@
 #include "velmora/launcher/ScrollId.h"
 
 #include <QList>
+#include <QString>
 
 #include <cstddef>
 
@@ -12,12 +13,21 @@ class AppRecord;
 class Category;
 
 // One cell of the launcher's virtual grid: an application tile, a category's header row,
-// or an empty cell that fills a short last row.
+// or an empty cell that fills a short last row. A search may also show one of an
+// application's desktop actions as a tile of its own: an app cell that names the action.
 class GridElement {
 public:
     enum class Kind { app = 0, categoryHeader = 1, spacer = 2 };
 
     [[nodiscard]] static GridElement app(AppRecord *record) { return {Kind::app, record, nullptr}; }
+    [[nodiscard]] static GridElement action(AppRecord *record, const QString &actionID,
+                                            const QString &actionName)
+    {
+        GridElement element(Kind::app, record, nullptr);
+        element.m_actionID = actionID;
+        element.m_actionName = actionName;
+        return element;
+    }
     [[nodiscard]] static GridElement categoryHeader(Category *category)
     {
         return {Kind::categoryHeader, nullptr, category};
@@ -31,9 +41,13 @@ public:
     // The payloads; null for the other cases.
     [[nodiscard]] AppRecord *appRecord() const { return m_app; }
     [[nodiscard]] Category *category() const { return m_category; }
+    // The desktop action an app cell starts instead of its application; empty for none.
+    [[nodiscard]] const QString &actionID() const { return m_actionID; }
+    [[nodiscard]] const QString &actionName() const { return m_actionName; }
+    [[nodiscard]] bool isAction() const { return !m_actionID.isEmpty(); }
 
-    // Same case and equal payloads (applications by bundleID and path, categories by
-    // categoryUUID and sortOrder).
+    // Same case and equal payloads (applications by bundleID and path and the same action,
+    // categories by categoryUUID and sortOrder).
     friend bool operator==(const GridElement &a, const GridElement &b);
 
 private:
@@ -47,6 +61,8 @@ private:
     Kind m_kind;
     AppRecord *m_app;
     Category *m_category;
+    QString m_actionID;
+    QString m_actionName;
 };
 
 // The case number first, then path and bundleID, or categoryUUID and sortOrder.
@@ -59,5 +75,8 @@ using VirtualGrid = QList<GridRow>;
 // a header by its category's UUID (as text when the stored value is not a UUID).
 [[nodiscard]] ScrollId scrollIdOf(const AppRecord &record);
 [[nodiscard]] ScrollId scrollIdOf(const Category &category);
+// An app cell's identifier: its application's, or for an action its own, which no path
+// can spell (a NUL joins path and action).
+[[nodiscard]] ScrollId scrollIdOfTile(const GridElement &element);
 
 } // namespace velmora

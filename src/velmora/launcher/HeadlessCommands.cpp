@@ -281,11 +281,16 @@ int runSearchCommand(const QString &text, bool json, QTextStream &out, QTextStre
     };
     if (json) {
         QJsonArray results;
-        const QList<AppRecord *> &found = model.searchResults();
+        const QList<GridElement> &found = model.searchElements();
         for (qsizetype i = 0; i < found.size(); ++i) {
-            QJsonObject entry = appJson(*found.at(i));
-            entry.insert(QStringLiteral("category"), categoryTitle(*found.at(i)));
-            entry.insert(QStringLiteral("tier"), int(model.searchResultTiers().value(i)));
+            const AppRecord &record = *found.at(i).appRecord();
+            QJsonObject entry = appJson(record);
+            entry.insert(QStringLiteral("category"), categoryTitle(record));
+            entry.insert(QStringLiteral("tier"), int(model.searchElementTiers().value(i)));
+            if (found.at(i).isAction()) {
+                entry.insert(QStringLiteral("action"), found.at(i).actionID());
+                entry.insert(QStringLiteral("actionName"), found.at(i).actionName());
+            }
             results.append(entry);
         }
         out << QJsonDocument(
@@ -301,13 +306,18 @@ int runSearchCommand(const QString &text, bool json, QTextStream &out, QTextStre
             << Qt::endl;
         return 0;
     }
-    if (model.searchResults().isEmpty()) {
+    if (model.searchElements().isEmpty()) {
         out << "No Results for \"" << escapeControls(searchCardInput(text)) << "\"\n";
     } else {
         QList<QStringList> rows;
-        for (const AppRecord *record : model.searchResults())
-            rows.append({escapeControls(record->shownName()), escapeControls(record->bundleID()),
+        for (const GridElement &element : model.searchElements()) {
+            const AppRecord *record = element.appRecord();
+            QString name = record->shownName();
+            if (element.isAction())
+                name += QStringLiteral(" \u2014 ") + element.actionName();
+            rows.append({escapeControls(name), escapeControls(record->bundleID()),
                          escapeControls(record->path()), escapeControls(categoryTitle(*record))});
+        }
         writeAligned(out, rows, QString());
     }
     if (calculator)

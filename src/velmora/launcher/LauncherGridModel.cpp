@@ -146,7 +146,14 @@ QVariantMap LauncherGridModel::cellData(const GridElement &element)
         cell.insert(QStringLiteral("fileUrl"),
                     QString::fromLatin1(QUrl::fromLocalFile(app->path()).toEncoded()));
         cell.insert(QStringLiteral("bundleID"), app->bundleID());
-        cell.insert(QStringLiteral("displayName"), app->shownName());
+        if (element.isAction()) {
+            // Named under its application, as it is started in the application's name.
+            cell.insert(QStringLiteral("displayName"),
+                        app->shownName() + QStringLiteral(" — ") + element.actionName());
+            cell.insert(QStringLiteral("actionID"), element.actionID());
+        } else {
+            cell.insert(QStringLiteral("displayName"), app->shownName());
+        }
     } else if (const Category *category = element.category()) {
         cell.insert(QStringLiteral("kind"), QStringLiteral("categoryHeader"));
         cell.insert(QStringLiteral("categoryUUID"), category->categoryUUID());

@@ -25,8 +25,8 @@ public:
         DisplayTitleRole,
         SystemIconNameRole,
         ReservedTypeRole, // raw value, or empty
-        CellsRole,        // list of {kind, path, bundleID, displayName} ("app" or "spacer")
-        RowIndexRole,     // the row's index in virtualGrid
+        CellsRole,    // list of {kind, path, bundleID, displayName[, actionID]} ("app" or "spacer")
+        RowIndexRole, // the row's index in virtualGrid
         RowTopRole,
         RowHeightRole,
         IsFirstRole, // a header's category is the first of the header order

@@ -368,7 +368,7 @@ void LauncherScreen::layoutGrid()
         for (qsizetype column = 0; column < row.size(); ++column) {
             const GridElement &element = row[column];
             if (element.isApp())
-                frames.append({scrollIdOf(*element.appRecord()),
+                frames.append({scrollIdOfTile(element),
                                QRectF(column * (m_cellWidth + spacing), y, m_cellWidth, height)});
             else if (element.isCategoryHeader())
                 frames.append({scrollIdOf(*element.category()), QRectF(0, y, width, height)});

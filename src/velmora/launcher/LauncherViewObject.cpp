@@ -108,7 +108,10 @@ struct LauncherViewObject::SearchEntry {
     AppRecord *record;
     QString key;
     Category *category;
-    const SearchFields *fields; // null: the application was not discovered this run
+    const SearchFields *fields;          // null: the application was not discovered this run
+    const QList<DesktopAction> *actions; // null with fields
+    WordStarts starts;                   // of every field and action: the quick refusal
+    double score;                        // the usage score, which orders the later tiers
 };
 
 LauncherEnvironment LauncherEnvironment::shared()
@@ -288,10 +291,21 @@ void LauncherViewObject::setSearchText(const QString &text)
         Qt::QueuedConnection);
 }
 
-void LauncherViewObject::setSearchResults(QList<AppRecord *> results)
+void LauncherViewObject::setSearchResults(QList<GridElement> elements, QList<SearchTier> tiers)
 {
-    const bool changed = results != m_searchResults;
-    m_searchResults = std::move(results);
+    QList<AppRecord *> apps;
+    QList<SearchTier> appTiers;
+    for (qsizetype i = 0; i < elements.size(); ++i) {
+        if (elements.at(i).isAction())
+            continue;
+        apps.append(elements.at(i).appRecord());
+        appTiers.append(tiers.at(i));
+    }
+    const bool changed = elements != m_searchElements;
+    m_searchElements = std::move(elements);
+    m_searchElementTiers = std::move(tiers);
+    m_searchResults = std::move(apps);
+    m_searchResultTiers = std::move(appTiers);
     if (changed)
         emit searchResultsChanged();
     rebuildGrid();
@@ -642,9 +656,12 @@ void LauncherViewObject::buildSearchIndex()
     for (const LauncherSection &section : std::as_const(m_launcherContent)) {
         for (AppRecord *record : section.apps) {
             const auto fields = m_searchFields.constFind(record->path());
-            m_searchIndex.push_back(
-                {record, record->searchKey(), section.category,
-                 fields == m_searchFields.constEnd() ? nullptr : &fields->fields});
+            const bool known = fields != m_searchFields.constEnd();
+            m_searchIndex.push_back({record, record->searchKey(), section.category,
+                                     known ? &fields->fields : nullptr,
+                                     known && fields->item ? &fields->item->actions : nullptr,
+                                     known ? fields->fields.allStarts() : WordStarts(),
+                                     m_scores.value(record->path(), 0.0)});
         }
     }
     m_searchIndexValid = true;
@@ -653,8 +670,7 @@ void LauncherViewObject::buildSearchIndex()
 void LauncherViewObject::updateSearchResults()
 {
     if (trimmedSpacesAndTabs(m_searchText).isEmpty()) {
-        m_searchResultTiers.clear();
-        setSearchResults({});
+        setSearchResults({}, {});
         return;
     }
     QString term = m_searchText;
@@ -669,6 +685,7 @@ void LauncherViewObject::updateSearchResults()
         const SearchEntry *entry;
         bool hidden;
         SearchTier tier;
+        int action = -1; // index into the entry's actions; -1: the application itself
     };
     const auto isHidden = [](const SearchEntry &entry) {
         const Category *category = entry.record->category();
@@ -690,20 +707,20 @@ void LauncherViewObject::updateSearchResults()
     std::stable_sort(matches.begin(), matches.end(),
                      [](const Match &a, const Match &b) { return a.position < b.position; });
 
-    const QStringList words = matchKeywords() ? searchQueryWords(m_searchText) : QStringList();
-    const auto laterTier = [&](SearchTier tier, auto matchQuality) {
+    const SearchQuery words(matchKeywords() ? m_searchText : QString());
+    const auto laterTier = [&](SearchTier tier, bool quickRefusal, auto matchQuality) {
         const std::size_t first = matches.size();
         for (std::size_t i = 0; i < m_searchIndex.size(); ++i) {
             const SearchEntry &entry = m_searchIndex[i];
             if (found[i] || !entry.fields ||
+                (quickRefusal && !entry.starts.covers(words.needed())) ||
                 (m_focusedCategory && !sameCategory(entry.category, m_focusedCategory)))
                 continue;
             const std::optional<qsizetype> quality = matchQuality(*entry.fields);
             if (!quality)
                 continue;
             found[i] = true;
-            matches.push_back({*quality, m_scores.value(entry.record->path(), 0.0), &entry,
-                               isHidden(entry), tier});
+            matches.push_back({*quality, entry.score, &entry, isHidden(entry), tier});
         }
         std::stable_sort(
             matches.begin() + qsizetype(first), matches.end(), [](const Match &a, const Match &b) {
@@ -711,29 +728,49 @@ void LauncherViewObject::updateSearchResults()
             });
     };
     if (!words.isEmpty()) {
-        laterTier(SearchTier::words, [&words](const SearchFields &fields) {
+        laterTier(SearchTier::words, true, [&words](const SearchFields &fields) {
             const auto field = fields.bestPrefixMatch(words);
             return field ? std::optional<qsizetype>(*field) : std::nullopt;
         });
+        // Actions of applications found or not: "firefox" lists Firefox, "private" its
+        // New Private Window. Ordered by their application's usage.
+        const std::size_t first = matches.size();
+        for (const SearchEntry &entry : m_searchIndex) {
+            if (!entry.fields || !entry.actions || !entry.starts.covers(words.needed()) ||
+                (m_focusedCategory && !sameCategory(entry.category, m_focusedCategory)))
+                continue;
+            const quint32 actions = entry.fields->matchingActions(words);
+            for (int action = 0; action < entry.actions->size() && action < 32; ++action) {
+                if (actions & (quint32(1) << action))
+                    matches.push_back(
+                        {0, entry.score, &entry, isHidden(entry), SearchTier::action, action});
+            }
+        }
+        std::stable_sort(matches.begin() + qsizetype(first), matches.end(),
+                         [](const Match &a, const Match &b) { return a.score > b.score; });
         // Only when little was found, so that guesses never bury what was typed exactly.
         if (matches.size() < std::size_t(kFewResults)) {
-            laterTier(SearchTier::typo, [&words](const SearchFields &fields) {
+            laterTier(SearchTier::typo, false, [&words](const SearchFields &fields) {
                 return fields.typoMatch(words) ? std::optional<qsizetype>(0) : std::nullopt;
             });
         }
     }
     // Hidden applications come after every other match, each group keeping its order.
     std::stable_partition(matches.begin(), matches.end(), [](const Match &m) { return !m.hidden; });
-    QList<AppRecord *> results;
+    QList<GridElement> results;
     QList<SearchTier> tiers;
     results.reserve(qsizetype(matches.size()));
     tiers.reserve(qsizetype(matches.size()));
     for (const Match &match : matches) {
-        results.append(match.entry->record);
+        if (match.action < 0) {
+            results.append(GridElement::app(match.entry->record));
+        } else {
+            const DesktopAction &action = match.entry->actions->at(match.action);
+            results.append(GridElement::action(match.entry->record, action.id, action.name));
+        }
         tiers.append(match.tier);
     }
-    m_searchResultTiers = std::move(tiers);
-    setSearchResults(std::move(results));
+    setSearchResults(std::move(results), std::move(tiers));
 }
 
 void LauncherViewObject::addApp(const QUrl &url, Category *category)
@@ -775,8 +812,10 @@ void LauncherViewObject::predictionListDidChange(const PredictionList &list)
     for (const ScoredItem &item : list)
         if (!scores.contains(item.id))
             scores.insert(item.id, item.score);
-    // The search tiers read m_scores; the content order keeps its own copy.
+    // The search tiers read m_scores (through the index); the content order keeps its own
+    // copy.
     m_lastScores = m_scores;
+    m_searchIndexValid = false;
     LauncherContent content = m_launcherContent;
     sortByLastScores(content);
     // A prediction that moves nothing has nothing to redraw.

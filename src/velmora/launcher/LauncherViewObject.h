@@ -123,12 +123,14 @@ public:
     using DismissWindow = std::function<void()>;
 
     static constexpr const char *kViewTypeKey = "Launcher.viewType";
-    // Fewer results than this from the first two tiers let the typo tier add its own.
+    // Fewer results than this from the tiers before it let the typo tier add its own.
     static constexpr int kFewResults = 5;
 
     // How a search result was found: a substring of its key, word starts of its names,
-    // generic name, keywords, program or desktop-file ID, or allowing a typing error.
-    enum class SearchTier { key = 1, words = 2, typo = 3 };
+    // generic name, keywords, program or desktop-file ID, or allowing a typing error; or
+    // it is one of an application's desktop actions, named by word starts. Actions are
+    // listed after the second tier and before the typo tier.
+    enum class SearchTier { key = 1, words = 2, typo = 3, action = 4 };
 
     explicit LauncherViewObject(LauncherEnvironment environment = LauncherEnvironment::shared(),
                                 QObject *parent = nullptr);
@@ -172,10 +174,17 @@ public:
     void setZoomMode(bool zoom);
     [[nodiscard]] const QString &searchText() const { return m_searchText; }
     void setSearchText(const QString &text);
+    // The applications found, in the order shown; desktop actions are not among them.
     [[nodiscard]] const QList<AppRecord *> &searchResults() const { return m_searchResults; }
-    void setSearchResults(QList<AppRecord *> results);
     // The tier of each of searchResults, in the same order.
     [[nodiscard]] const QList<SearchTier> &searchResultTiers() const { return m_searchResultTiers; }
+    // Everything the search grid shows, in order: applications and desktop actions.
+    [[nodiscard]] const QList<GridElement> &searchElements() const { return m_searchElements; }
+    // The tier of each of searchElements, in the same order.
+    [[nodiscard]] const QList<SearchTier> &searchElementTiers() const
+    {
+        return m_searchElementTiers;
+    }
     // The General setting, read on every search.
     [[nodiscard]] bool matchKeywords() const { return m_matchKeywords.get(); }
     [[nodiscard]] bool showHiddenGroup() const { return m_showHiddenGroup; }
@@ -300,7 +309,7 @@ public:
     [[nodiscard]] QString spotlightStatusName() const;
     [[nodiscard]] QVariantList sortedCategoriesForQml() const;
     [[nodiscard]] QVariantList sortedAndFilteredCategoriesForQml() const;
-    [[nodiscard]] int searchResultCount() const { return int(m_searchResults.size()); }
+    [[nodiscard]] int searchResultCount() const { return int(m_searchElements.size()); }
     [[nodiscard]] int rowCount() const { return int(m_virtualGrid.size()); }
     [[nodiscard]] int gridColumnCount() const { return m_gridColumnCount; }
     [[nodiscard]] QString searchCardInputText() const;
@@ -356,6 +365,7 @@ private:
                              std::int64_t &nextCategoryOrder);
     void buildSearchIndex();
     void updateShownNamesAndSearchFields();
+    void setSearchResults(QList<GridElement> elements, QList<SearchTier> tiers);
     [[nodiscard]] const GridElement *cellAt(int row, int column) const;
     [[nodiscard]] bool launchElement(const std::optional<GridElement> &element,
                                      const QString &trigger, const DismissWindow &dismissWindow);
@@ -382,6 +392,8 @@ private:
     QString m_searchText;
     QList<AppRecord *> m_searchResults;
     QList<SearchTier> m_searchResultTiers;
+    QList<GridElement> m_searchElements;
+    QList<SearchTier> m_searchElementTiers;
     bool m_showHiddenGroup = false;
     int m_highlightItemX = 0;
     int m_highlightItemY = 0;

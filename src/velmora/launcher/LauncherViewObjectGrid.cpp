@@ -22,14 +22,25 @@ constexpr double kWidestTile = 120;
 constexpr double kNarrowestZoomedTile = 50;
 constexpr double kWidestZoomedTile = 80;
 
-void appendRows(VirtualGrid &grid, const QList<AppRecord *> &apps, int columns)
+GridElement tileOf(AppRecord *record)
 {
-    for (qsizetype start = 0; start < apps.size(); start += columns) {
+    return GridElement::app(record);
+}
+
+const GridElement &tileOf(const GridElement &element)
+{
+    return element;
+}
+
+// Rows of `columns` tiles, the last one filled with spacers.
+template <typename Tiles> void appendRows(VirtualGrid &grid, const Tiles &tiles, int columns)
+{
+    for (qsizetype start = 0; start < tiles.size(); start += columns) {
         GridRow row;
         row.reserve(columns);
-        const qsizetype end = std::min(apps.size(), start + columns);
+        const qsizetype end = std::min(tiles.size(), start + columns);
         for (qsizetype i = start; i < end; ++i)
-            row.append(GridElement::app(apps.at(i)));
+            row.append(tileOf(tiles.at(i)));
         while (row.size() < columns)
             row.append(GridElement::spacer());
         grid.append(std::move(row));
@@ -95,7 +106,7 @@ VirtualGrid LauncherViewObject::makeSearchGrid()
     const int columns = columnCount();
     m_gridColumnCount = columns;
     VirtualGrid grid;
-    appendRows(grid, m_searchResults, columns);
+    appendRows(grid, m_searchElements, columns);
     return grid;
 }
 
@@ -127,7 +138,7 @@ bool sameCells(const VirtualGrid &a, const VirtualGrid &b)
             const GridElement &p = x.at(column);
             const GridElement &q = y.at(column);
             if (p.kind() != q.kind() || p.appRecord() != q.appRecord() ||
-                p.category() != q.category())
+                p.category() != q.category() || p.actionID() != q.actionID())
                 return false;
         }
     }
@@ -237,7 +248,7 @@ void LauncherViewObject::moveHighlightUp(GridScroller &scroller)
     if (above && above->isCategoryHeader())
         scroller.scrollTo(scrollIdOf(*above->category()), Alignment::center, true);
     else
-        scroller.scrollTo(scrollIdOf(*element->appRecord()), Alignment::center, true);
+        scroller.scrollTo(scrollIdOfTile(*element), Alignment::center, true);
 }
 
 void LauncherViewObject::moveHighlightDown(GridScroller &scroller)
@@ -267,7 +278,7 @@ void LauncherViewObject::moveHighlightDown(GridScroller &scroller)
     }
     const auto element = highlightedElement();
     if (element && element->isApp())
-        scroller.scrollTo(scrollIdOf(*element->appRecord()), Alignment::center, true);
+        scroller.scrollTo(scrollIdOfTile(*element), Alignment::center, true);
 }
 
 void LauncherViewObject::moveHighlightRight()
@@ -364,7 +375,7 @@ bool LauncherViewObject::launchElement(const std::optional<GridElement> &element
 {
     if (!element || !element->isApp())
         return false;
-    launch(element->appRecord(), trigger, dismissWindow);
+    launch(element->appRecord(), trigger, dismissWindow, element->actionID());
     return true;
 }
 

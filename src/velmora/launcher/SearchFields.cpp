@@ -45,9 +45,35 @@ bool nearlyStartsAWord(QStringView words, QStringView word)
     return false;
 }
 
+// Letters and digits get bits of their own (a plain code modulo 64 would put the digits,
+// which most names hold, on "p" to "y"); anything else shares the rest.
+unsigned bitIndex(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'a' && u <= u'z')
+        return u - u'a';
+    if (u >= u'0' && u <= u'9')
+        return 26 + (u - u'0');
+    return 36 + u % 28;
+}
+
 quint64 startBit(QChar first)
 {
-    return quint64(1) << (first.unicode() % 64);
+    return quint64(1) << bitIndex(first);
+}
+
+quint64 pairBit(QChar first, QChar second)
+{
+    return quint64(1) << ((bitIndex(first) * 37u + bitIndex(second)) % 64);
+}
+
+WordStarts startsOfWord(QStringView word)
+{
+    WordStarts starts;
+    starts.letters = startBit(word.front());
+    if (word.size() > 1)
+        starts.pairs = pairBit(word.at(0), word.at(1));
+    return starts;
 }
 
 QString desktopIDWithoutSuffix(const MetadataItem &item)
@@ -93,10 +119,26 @@ QString foldForSearch(QStringView text, qsizetype maxLength)
     return out;
 }
 
-QStringList searchQueryWords(const QString &text)
+void WordStarts::addWords(QStringView words)
 {
-    return foldForSearch(text, SearchFields::kMaxFieldLength)
-        .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        if (words.at(i) == QLatin1Char(' ') || (i > 0 && words.at(i - 1) != QLatin1Char(' ')))
+            continue;
+        letters |= startBit(words.at(i));
+        if (i + 1 < words.size() && words.at(i + 1) != QLatin1Char(' '))
+            pairs |= pairBit(words.at(i), words.at(i + 1));
+    }
+}
+
+SearchQuery::SearchQuery(const QString &text)
+    : m_words(foldForSearch(text, SearchFields::kMaxFieldLength)
+                  .split(QLatin1Char(' '), Qt::SkipEmptyParts))
+{
+    m_starts.reserve(m_words.size());
+    for (const QString &word : std::as_const(m_words)) {
+        m_starts.append(startsOfWord(word));
+        m_needed |= m_starts.last();
+    }
 }
 
 bool withinOneEdit(QStringView a, QStringView b)
@@ -135,30 +177,49 @@ SearchFields::SearchFields(const QString &shownName, const MetadataItem *item)
     m_fields[Keywords] = foldForSearch(item->keywords.join(QLatin1Char(' ')), kMaxKeywordsLength);
     m_fields[Program] = foldForSearch(item->program, kMaxFieldLength);
     m_fields[DesktopID] = foldForSearch(desktopIDWithoutSuffix(*item), kMaxFieldLength);
+    m_actionWords.reserve(item->actions.size());
+    for (const DesktopAction &action : item->actions)
+        m_actionWords.append(foldForSearch(action.name, kMaxFieldLength));
     computeWordStarts();
 }
 
 void SearchFields::computeWordStarts()
 {
-    for (int f = Name; f < FieldCount; ++f) {
+    for (int f = Name; f < FieldCount; ++f)
+        m_starts[f].addWords(m_fields[f]);
+    m_actionStarts.reserve(m_actionWords.size());
+    for (const QString &action : std::as_const(m_actionWords)) {
+        m_actionStarts.append(WordStarts());
+        m_actionStarts.last().addWords(action);
+        m_anyActionStarts |= m_actionStarts.last();
+    }
+    for (const Field f : {Name, GenericName}) {
         const QString &words = m_fields[f];
-        for (qsizetype i = 0; i < words.size(); ++i) {
-            if (i == 0 || words.at(i - 1) == QLatin1Char(' '))
-                m_wordStarts[f] |= startBit(words.at(i));
+        for (qsizetype i = 1; i < words.size(); ++i) {
+            if (words.at(i) != QLatin1Char(' ') && (i == 1 || words.at(i - 2) == QLatin1Char(' ')))
+                m_typoLetters |= startBit(words.at(i));
         }
+        m_typoLetters |= m_starts[f].letters;
     }
 }
 
-std::optional<SearchFields::Field>
-SearchFields::bestPrefixMatch(const QStringList &queryWords) const
+WordStarts SearchFields::allStarts() const
 {
-    if (queryWords.isEmpty())
+    WordStarts all;
+    for (const WordStarts &starts : m_starts)
+        all |= starts;
+    for (const WordStarts &starts : m_actionStarts)
+        all |= starts;
+    return all;
+}
+
+std::optional<SearchFields::Field> SearchFields::bestPrefixMatch(const SearchQuery &query) const
+{
+    if (query.isEmpty())
         return std::nullopt;
-    quint64 needed = 0;
-    for (const QString &word : queryWords)
-        needed |= word.isEmpty() ? 0 : startBit(word.front());
+    const QStringList &queryWords = query.words();
     for (int f = Name; f < FieldCount; ++f) {
-        if ((m_wordStarts[f] & needed) != needed)
+        if (!m_starts[f].covers(query.needed()))
             continue;
         const QString &words = m_fields[f];
         const bool all = std::all_of(queryWords.begin(), queryWords.end(),
@@ -169,10 +230,61 @@ SearchFields::bestPrefixMatch(const QStringList &queryWords) const
     return std::nullopt;
 }
 
-bool SearchFields::typoMatch(const QStringList &queryWords) const
+quint32 SearchFields::matchingActions(const SearchQuery &query) const
 {
-    if (queryWords.isEmpty())
+    quint32 found = 0;
+    const QStringList &queryWords = query.words();
+    bool anyInActions = false;
+    for (qsizetype w = 0; w < queryWords.size() && !anyInActions; ++w)
+        anyInActions = m_anyActionStarts.covers(query.starts(w));
+    if (!anyInActions)
+        return found;
+    const QString &names = m_fields[Name];
+    for (qsizetype a = 0; a < m_actionWords.size() && a < 32; ++a) {
+        // Every word must start a word of this action or of the names, one at least of
+        // the action.
+        const WordStarts &starts = m_actionStarts.at(a);
+        WordStarts either = starts;
+        either |= m_starts[Name];
+        if (!either.covers(query.needed()))
+            continue;
+        bool anyInAction = false;
+        for (qsizetype w = 0; w < queryWords.size() && !anyInAction; ++w)
+            anyInAction = starts.covers(query.starts(w));
+        if (!anyInAction)
+            continue;
+        const QString &action = m_actionWords.at(a);
+        bool namesAction = false;
+        bool all = true;
+        for (const QString &word : queryWords) {
+            if (startsAWord(action, word))
+                namesAction = true;
+            else if (!startsAWord(names, word)) {
+                all = false;
+                break;
+            }
+        }
+        if (all && namesAction)
+            found |= quint32(1) << a;
+    }
+    return found;
+}
+
+bool SearchFields::typoMatch(const SearchQuery &query) const
+{
+    if (query.isEmpty())
         return false;
+    const QStringList &queryWords = query.words();
+    // One edit leaves a word's first letter in place, or moves its second there, or
+    // replaces it and keeps the second: either way one of the candidate's first two
+    // letters is one of the query word's first two.
+    for (const QString &word : queryWords) {
+        quint64 letters = startBit(word.front());
+        if (word.size() > 1)
+            letters |= startBit(word.at(1));
+        if (!(m_typoLetters & letters))
+            return false;
+    }
     for (const QString &word : queryWords) {
         bool found = false;
         for (const Field f : {Name, GenericName}) {
@@ -195,6 +307,11 @@ qsizetype SearchFields::byteSize() const
         if (!field.isEmpty())
             bytes += field.capacity() * qsizetype(sizeof(QChar)) + 16; // the shared header
     }
+    if (!m_actionWords.isEmpty())
+        bytes += m_actionWords.capacity() * qsizetype(sizeof(QString)) + 16 +
+                 m_actionStarts.capacity() * qsizetype(sizeof(WordStarts)) + 16;
+    for (const QString &action : m_actionWords)
+        bytes += action.capacity() * qsizetype(sizeof(QChar)) + 16;
     return bytes;
 }
 

@@ -6,10 +6,10 @@ import Velmora.Launcher
 Item {
     id: tile
     // Found by the acceptance tests through the layout report.
-    objectName: "tile:" + path
+    objectName: "tile:" + path + (cell.actionID ? "#" + cell.actionID : "")
 
     required property LauncherScreen screen
-    required property var cell       // {path, fileUrl, displayName}
+    required property var cell       // {path, fileUrl, displayName[, actionID]}
     required property int row
     required property int column
     required property bool listMode

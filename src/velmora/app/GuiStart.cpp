@@ -232,10 +232,25 @@ int runGui(int &argc, char **argv, const GuiRequest &request, const GuiTuning &t
     QObject::connect(&instance, &SingleInstance::messageReceived, &delegate,
                      [&delegate, &activation](const QString &received) {
                          const HandOver message = parseHandOver(received);
+                         VelmoraWindow *window = delegate.window();
+                         const bool wasVisible = window->isVisible();
                          delegate.handleInstanceMessage(message.action);
-                         QWindow *window = delegate.window();
-                         if (activation && !message.token.isEmpty() && window->isVisible())
+                         if (!activation || message.token.isEmpty() || !window->isVisible())
+                             return;
+                         // Compositors ignore an activation for a surface they have not
+                         // mapped yet: a launcher this message showed is activated once
+                         // its first frame is on screen.
+                         if (wasVisible) {
                              activation->activateWith(window, message.token);
+                             return;
+                         }
+                         QObject::connect(
+                             window, &QQuickWindow::frameSwapped, window,
+                             [&activation, window, token = message.token] {
+                                 if (activation && window->isVisible())
+                                     activation->activateWith(window, token);
+                             },
+                             Qt::SingleShotConnection);
                      });
     QObject::connect(
         &updater, &Updater::checkFinished, &delegate,

@@ -19,7 +19,7 @@ packages=(
   wordnet-dev wordnet-base
   libx11-dev libxcb1-dev libxcb-keysyms1-dev libxcb-shm0-dev libxcb-xtest0-dev
   qt6-base-private-dev qt6-wayland-dev qt6-wayland-dev-tools wayland-protocols libwayland-dev
-  sway grim wtype jq
+  sway grim wtype jq weston
   gsettings-desktop-schemas gnome-settings-daemon-common dconf-gsettings-backend dconf-service
   xvfb xauth xdotool x11-utils imagemagick xcompmgr openbox sqlite3 python3 xdg-utils dbus-daemon
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0 qt6-translations-l10n fonts-vlgothic

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian package the project builds, tests and runs with.
 # Idempotent: quiet when everything is present; runs apt-get update at most once.
+# --kwin adds KWin for tests/wayland/kwin-rig.sh, which CI does not run (it pulls in
+# most of Plasma, about 700 packages).
 set -euo pipefail
 
 packages=(
@@ -27,6 +29,7 @@ packages=(
   clang libclang-rt-14-dev
   lintian desktop-file-utils appstream debootstrap file bash-completion zsh fish
 )
+[ "${1:-}" = --kwin ] && packages+=(kwin-wayland)
 
 missing=()
 for p in "${packages[@]}"; do

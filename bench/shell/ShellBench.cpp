@@ -5,7 +5,7 @@
 //  - `velmora --toggle` as a whole process, beside `velmora --version` as the floor;
 //  - the hot key (xdotool key alt+space) to the first frame, and release-to-frame.
 // The same on a Wayland display (bench/shell/on-sway.sh runs it on a headless sway), without
-// the hot key. The floor for the toggle is an empty window of the same size shown in the
+// the hot key. The reference for the toggle is an empty window of the same size shown in the
 // same process. Prints medians. usage: velmora_shell_bench [runs]
 #include "velmora/app/AppDelegate.h"
 #include "velmora/app/GuiStart.h"
@@ -301,7 +301,7 @@ void warmRuns(velmora::AppDelegate &delegate, int runs)
         if (client.waitForFinished(5000))
             bare.push_back(msSince(t0));
     }
-    // The floor: what showing any window costs here, an empty one of the same size.
+    // The reference: what showing any window costs here, an empty one of the same size.
     std::vector<double> plain;
     {
         QQuickWindow empty;
@@ -318,7 +318,7 @@ void warmRuns(velmora::AppDelegate &delegate, int runs)
         }
     }
     report("toggle message to first frame", message);
-    report("empty window shown to first frame (floor)", plain);
+    report("empty window shown to first frame (reference)", plain);
     std::printf("%-48s %8.2f\n", "ratio toggle / empty window", median(message) / median(plain));
     report("`velmora --version` whole process (floor)", bare);
     report("`velmora --toggle` whole process", process);
@@ -342,6 +342,11 @@ int main(int argc, char **argv)
         return 0;
     }
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 25;
+
+    // The runtime folder changes below; the compositor's socket stays where it is.
+    const QByteArray socket = qgetenv("WAYLAND_DISPLAY");
+    if (wayland && !socket.startsWith('/'))
+        qputenv("WAYLAND_DISPLAY", qgetenv("XDG_RUNTIME_DIR") + '/' + socket);
 
     QTemporaryDir home;
     for (const char *dir : {"config", "data", "cache", "runtime"})

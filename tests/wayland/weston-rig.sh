@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The launcher as a Wayland client of a headless weston: native start, where weston puts
 # it, toggle, and real full screen, read from weston's scene graph (weston-debug).
-# Headless weston has no seat, so nothing here types, clicks or takes the focus.
+# Headless weston has no seat, so nothing here types, clicks or takes the focus (and the
+# launcher must start without one).
 # Exit 77 (skipped) where weston is missing.
 # Usage: weston-rig.sh VELMORA_BINARY OUTPUT_DIR
 set -euo pipefail
@@ -30,9 +31,7 @@ mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUN
 chmod 700 "$XDG_RUNTIME_DIR"
 unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM
 export XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=weston
-# Without a seat Qt 6.4's Wayland text-input context dereferences the missing seat as
-# the first text item is created; a desktop's weston always has one.
-export QT_IM_MODULE=none
+unset QT_IM_MODULE
 
 failures=0
 check() { # check NAME CONDITION-COMMAND...

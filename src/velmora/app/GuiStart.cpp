@@ -24,6 +24,7 @@
 #include "velmora/platform/LaunchActivation.h"
 #include "velmora/platform/SingleInstance.h"
 #include "velmora/platform/Updater.h"
+#include "velmora/platform/WaylandSeat.h"
 #include "velmora/platform/Workspace.h"
 #include "velmora/platform/MotionPreference.h"
 #include "velmora/platform/SingleInstance.h"
@@ -130,6 +131,10 @@ int runGui(int &argc, char **argv, const GuiRequest &request, const GuiTuning &t
     // applications see the session as it is.
     if (!HotKey::sessionBusReachable())
         LaunchEnvironment::setForSelf("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    // On a Wayland display without a seat Qt 6.4's text-input context dereferences the
+    // missing seat as the first text item is created. Ours alone as well.
+    if (qEnvironmentVariableIsEmpty("QT_IM_MODULE") && waylandDisplayLacksSeat())
+        LaunchEnvironment::setForSelf("QT_IM_MODULE", "none");
 
     applyGraphicsBackend();
     QApplication app(argc, argv);

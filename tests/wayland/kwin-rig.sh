@@ -59,22 +59,24 @@ for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/wayland-rig" ] && break; sleep 0.
 export WAYLAND_DISPLAY=wayland-rig
 sleep 2
 
-runs=0
 state() { # the launcher as KWin sees it, as JSON (empty when not mapped); also the active caption
-  runs=$((runs + 1))
-  local before
-  before=$(grep -c '^js: VELMORA' "$out/kwin.log" || true)
+  local before name
+  before=$(grep -c '^js: VELMORA-ACTIVE' "$out/kwin.log" || true)
+  name="velmora-$$-$RANDOM"
   gdbus call --session --dest org.kde.KWin --object-path /Scripting \
-    --method org.kde.kwin.Scripting.loadScript "$here/kwin/launcher-state.js" "velmora-$runs" >/dev/null
+    --method org.kde.kwin.Scripting.loadScript "$here/kwin/launcher-state.js" "$name" >/dev/null
   gdbus call --session --dest org.kde.KWin --object-path /Scripting \
     --method org.kde.kwin.Scripting.start >/dev/null
-  for _ in $(seq 20); do
-    [ "$(grep -c '^js: VELMORA-ACTIVE' "$out/kwin.log" || true)" -ge "$runs" ] && break
+  # Each run ends with its VELMORA-ACTIVE line: wait for this run's.
+  for _ in $(seq 50); do
+    [ "$(grep -c '^js: VELMORA-ACTIVE' "$out/kwin.log" || true)" -gt "$before" ] && break
     sleep 0.1
   done
   gdbus call --session --dest org.kde.KWin --object-path /Scripting \
-    --method org.kde.kwin.Scripting.unloadScript "velmora-$runs" >/dev/null
-  grep '^js: VELMORA' "$out/kwin.log" | tail -n +$((before + 1)) > "$work/state"
+    --method org.kde.kwin.Scripting.unloadScript "$name" >/dev/null
+  grep '^js: VELMORA' "$out/kwin.log" | awk -v n="$before" '
+    /^js: VELMORA-ACTIVE/ { seen++; if (seen == n + 1) { print; exit } next }
+    seen == n { print }' > "$work/state"
   sed -n 's/^js: VELMORA //p' "$work/state"
 }
 field() { state | jq -r ".$1" 2>/dev/null; }
@@ -106,7 +108,7 @@ state | tee "$out/1-windowed.json"
 check "a native Wayland window of org.velmora.Launcher" test "$(field resourceClass)" = org.velmora.Launcher
 check "centred (KWin's placement)" test "$(state | jq -c '[.x, .y, .width, .height]')" = "[320,110,640,580]"
 check "active" launcher_active
-echo "stays on top: $(field keepAbove)" | tee -a "$out/1-windowed.json"
+echo "stays on top: $(state | jq -r .keepAbove)" | tee -a "$out/1-windowed.json"
 
 # 2. Toggle, and another window taking the focus.
 "$binary" --toggle

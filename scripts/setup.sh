@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian package the project builds, tests and runs with.
 # Idempotent: quiet when everything is present; runs apt-get update at most once.
+# --kwin adds KWin for tests/wayland/kwin-rig.sh, which CI does not run (it pulls in
+# most of Plasma, about 700 packages).
 set -euo pipefail
 
 packages=(
@@ -19,7 +21,7 @@ packages=(
   wordnet-dev wordnet-base
   libx11-dev libxcb1-dev libxcb-keysyms1-dev libxcb-shm0-dev libxcb-xtest0-dev
   qt6-base-private-dev qt6-wayland-dev qt6-wayland-dev-tools wayland-protocols libwayland-dev
-  sway grim wtype jq
+  sway grim wtype jq weston
   gsettings-desktop-schemas gnome-settings-daemon-common dconf-gsettings-backend dconf-service
   xvfb xauth xdotool x11-utils imagemagick xcompmgr openbox sqlite3 python3 xdg-utils dbus-daemon
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0 qt6-translations-l10n fonts-vlgothic
@@ -27,6 +29,7 @@ packages=(
   clang libclang-rt-14-dev
   lintian desktop-file-utils appstream debootstrap file bash-completion zsh fish
 )
+[ "${1:-}" = --kwin ] && packages+=(kwin-wayland)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,7 +4,9 @@
 //  - a "toggle" message from another start to the launcher's first frame on screen;
 //  - `velmora --toggle` as a whole process, beside `velmora --version` as the floor;
 //  - the hot key (xdotool key alt+space) to the first frame, and release-to-frame.
-// Prints medians. usage: velmora_shell_bench [runs]
+// The same on a Wayland display (bench/shell/on-sway.sh runs it on a headless sway), without
+// the hot key. The reference for the toggle is an empty window of the same size shown in the
+// same process. Prints medians. usage: velmora_shell_bench [runs]
 #include "velmora/app/AppDelegate.h"
 #include "velmora/app/GuiStart.h"
 #include "velmora/app/VelmoraWindow.h"
@@ -19,6 +21,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -260,7 +263,9 @@ void warmRuns(velmora::AppDelegate &delegate, int runs)
         settle(30);
     }
 
-    if (velmora::HotKey *key = delegate.hotKey()) {
+    // xdotool drives the hot key on X11 only.
+    velmora::HotKey *key = qEnvironmentVariableIsEmpty("DISPLAY") ? nullptr : delegate.hotKey();
+    if (key) {
         Clock::time_point released;
         int activations = 0;
         QObject::connect(key, &velmora::HotKey::activated, &window, [&released, &activations] {
@@ -296,7 +301,25 @@ void warmRuns(velmora::AppDelegate &delegate, int runs)
         if (client.waitForFinished(5000))
             bare.push_back(msSince(t0));
     }
+    // The reference: what showing any window costs here, an empty one of the same size.
+    std::vector<double> plain;
+    {
+        QQuickWindow empty;
+        empty.resize(window.size());
+        for (int i = 0; i < runs; ++i) {
+            empty.hide();
+            settle(60);
+            const double ms = untilFrame(empty, [&](Clock::time_point &t0) {
+                t0 = Clock::now();
+                empty.show();
+            });
+            if (ms >= 0)
+                plain.push_back(ms);
+        }
+    }
     report("toggle message to first frame", message);
+    report("empty window shown to first frame (reference)", plain);
+    std::printf("%-48s %8.2f\n", "ratio toggle / empty window", median(message) / median(plain));
     report("`velmora --version` whole process (floor)", bare);
     report("`velmora --toggle` whole process", process);
     std::printf("%-48s %8.2f\n", "ratio --toggle / --version", median(process) / median(bare));
@@ -312,11 +335,18 @@ int main(int argc, char **argv)
         return coldChild(argc, argv);
     if (argc > 1 && qstrcmp(argv[1], "--big-tree-child") == 0)
         return bigTreeChild(argc, argv);
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        std::printf("velmora_shell_bench needs an X display: run it under xvfb-run\n");
+    const bool wayland = qEnvironmentVariableIsEmpty("DISPLAY");
+    if (wayland && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        std::printf("velmora_shell_bench needs a display: run it under xvfb-run or "
+                    "bench/shell/on-sway.sh\n");
         return 0;
     }
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 25;
+
+    // The runtime folder changes below; the compositor's socket stays where it is.
+    const QByteArray socket = qgetenv("WAYLAND_DISPLAY");
+    if (wayland && !socket.startsWith('/'))
+        qputenv("WAYLAND_DISPLAY", qgetenv("XDG_RUNTIME_DIR") + '/' + socket);
 
     QTemporaryDir home;
     for (const char *dir : {"config", "data", "cache", "runtime"})
@@ -328,7 +358,8 @@ int main(int argc, char **argv)
     qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
     qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", home.filePath(QStringLiteral("runtime")).toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("QT_QPA_PLATFORM", wayland ? "wayland" : "xcb");
+    std::printf("display: %s\n", wayland ? "Wayland" : "X11");
     kestrelkit::DefaultsStore::standard().setData(QStringLiteral("oobe.isOnboardingFinished"),
                                                   "true");
 

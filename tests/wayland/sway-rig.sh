@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # The launcher as a Wayland client of a headless sway: native start, floating and centred
 # without any sway configuration, toggle, typing, a launch that hands the application an
-# activation token, and real full screen. Exit 77 (skipped) where sway's tools are missing.
-# Usage: sway-rig.sh VELMORA_BINARY OUTPUT_DIR   (screenshots and logs land in OUTPUT_DIR)
+# activation token, real full screen, an edge drag resized by the compositor, and focus
+# taken with a token handed over by `velmora --toggle`. Exit 77 (skipped) where sway's
+# tools are missing.
+# Usage: sway-rig.sh VELMORA_BINARY RIG_POINTER OUTPUT_DIR
+#   (RIG_POINTER is tests/wayland/RigPointer; screenshots and logs land in OUTPUT_DIR)
 set -euo pipefail
 
 skip() { echo "SKIP: $*"; exit 77; }
-for tool in sway swaymsg wtype grim jq; do
+for tool in sway swaymsg wtype grim jq weston-flower; do
   command -v "$tool" >/dev/null || skip "'$tool' is not installed (scripts/setup.sh installs it)"
 done
 binary=$(realpath "$1")
-out=$(realpath -m "$2")
+pointer=$(realpath "$2")
+out=$(realpath -m "$3")
 mkdir -p "$out"
 
 # sway refuses to run as root: the whole rig runs as an unprivileged user.
@@ -18,7 +22,7 @@ if [ "$(id -u)" = 0 ]; then
   user=${VELMORA_RIG_USER:-velmorarig}
   id "$user" >/dev/null 2>&1 || useradd -m -s /bin/sh "$user" || skip "cannot create user $user"
   chown -R "$user" "$out"
-  exec runuser -u "$user" -- env PATH="$PATH" "$0" "$binary" "$out"
+  exec runuser -u "$user" -- env PATH="$PATH" "$0" "$binary" "$pointer" "$out"
 fi
 
 work=$(mktemp -d)
@@ -39,6 +43,7 @@ check() { # check NAME CONDITION-COMMAND...
 cleanup() {
   [ -n "${velmora_pid:-}" ] && kill "$velmora_pid" 2>/dev/null || true
   [ -n "${keyboard_pid:-}" ] && kill "$keyboard_pid" 2>/dev/null || true
+  [ -n "${other_pid:-}" ] && kill "$other_pid" 2>/dev/null || true
   [ -n "${sway_pid:-}" ] && kill "$sway_pid" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$work"
@@ -138,6 +143,66 @@ node=$(launcher)
 echo "$node" | jq '{shell, type, rect, fullscreen_mode}' > "$out/3-fullscreen.json"
 check "xdg_toplevel full screen" test "$(echo "$node" | jq -r .fullscreen_mode)" = 1
 check "covers the output" test "$(echo "$node" | jq -c '[.rect.width, .rect.height]')" = "[1280,800]"
+stop_launcher
+
+near() { [ $(($1 - $2)) -ge -3 ] && [ $(($1 - $2)) -le 3 ]; } # near A B: within 3 px
+
+# 5. An edge drag is the compositor's resize: the dragged edge follows the pointer, the
+#    opposite one stays, and the size the user chose is stored once the drag ends.
+"$binary" defaults write settings.fullscreen false >/dev/null
+start_launcher resize
+check "windowed launcher maps again" wait_for mapped
+sleep 0.5
+read -r x y w h < <(launcher | jq -r '.rect | "\(.x) \(.y) \(.width) \(.height)"')
+"$pointer" $((x + 2)) $((y + h / 2)) $((x + 2 - 100)) $((y + h / 2)) 1280 800 \
+  > "$out/pointer.log" 2>&1 || echo "rig-pointer failed: $(cat "$out/pointer.log")"
+sleep 1
+grim "$out/4-resized.png" || true
+launcher | jq '{type, rect}' > "$out/4-resized.json"
+read -r x2 y2 w2 h2 < <(launcher | jq -r '.rect | "\(.x) \(.y) \(.width) \(.height)"')
+check "the dragged left edge followed the pointer ($x -> $x2)" near "$x2" $((x - 100))
+# Under load Qt can end a step or two (5 px each) behind the compositor's last size; an
+# edge drag handled as before widened the window to the right by the whole 100 px.
+right_moved=$((x2 + w2 - x - w))
+check "the right edge stayed (moved $right_moved px)" test "${right_moved#-}" -le 20
+check "the height is unchanged" test "$h2" = "$h"
+check "still floating after the resize" test "$(launcher | jq -r .type)" = floating_con
+stored() { test "$("$binary" defaults read window.width)" = "$w2"; }
+check "the dragged width $w2 is stored" wait_for stored
+stop_launcher
+
+# 6. A desktop shortcut's `velmora --toggle` hands its activation token to the running
+#    launcher, which uses it to take the focus. sway focuses every new window by itself;
+#    a no_focus rule stands in for desktops that keep the focus from windows arriving
+#    without a token, and activation is told to focus.
+start_launcher focus
+check "launcher maps for the token run" wait_for mapped
+sleep 0.5
+rm -f "$work/probe.env"
+wtype "probe"
+sleep 0.5
+wtype -k Return
+wait_for test -f "$work/probe.env" || true
+token=$(sed -n 's/^XDG_ACTIVATION_TOKEN=//p' "$work/probe.env" 2>/dev/null || true)
+check "a fresh token to hand over" test -n "$token"
+wait_for unmapped || true
+# sway gives the focus to the only window of a workspace whatever the rules say.
+weston-flower > "$out/other-window.log" 2>&1 &
+other_pid=$!
+swaymsg 'no_focus [app_id="org.velmora.Launcher"]' >/dev/null
+swaymsg 'focus_on_window_activation focus' >/dev/null
+sleep 0.5
+focused() { [ "$(launcher | jq -r .focused)" = true ]; }
+"$binary" --toggle
+check "without a token the launcher maps" wait_for mapped
+sleep 1
+check "... but does not take the focus (the rule works)" test "$(launcher | jq -r .focused)" = false
+"$binary" --hide
+wait_for unmapped || true
+XDG_ACTIVATION_TOKEN=$token "$binary" --toggle
+check "with the handed-over token it maps" wait_for mapped
+check "... and takes the focus" wait_for focused
+launcher | jq '{type, rect, focused}' > "$out/5-token.json"
 stop_launcher
 
 echo "$failures failure(s); screenshots and logs in $out"

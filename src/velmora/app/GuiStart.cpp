@@ -24,6 +24,7 @@
 #include "velmora/platform/LaunchActivation.h"
 #include "velmora/platform/SingleInstance.h"
 #include "velmora/platform/Updater.h"
+#include "velmora/platform/WaylandSeat.h"
 #include "velmora/platform/Workspace.h"
 #include "velmora/platform/MotionPreference.h"
 #include "velmora/platform/SingleInstance.h"
@@ -130,6 +131,10 @@ int runGui(int &argc, char **argv, const GuiRequest &request, const GuiTuning &t
     // applications see the session as it is.
     if (!HotKey::sessionBusReachable())
         LaunchEnvironment::setForSelf("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    // On a Wayland display without a seat Qt 6.4's text-input context dereferences the
+    // missing seat as the first text item is created. Ours alone as well.
+    if (qEnvironmentVariableIsEmpty("QT_IM_MODULE") && waylandDisplayLacksSeat())
+        LaunchEnvironment::setForSelf("QT_IM_MODULE", "none");
 
     applyGraphicsBackend();
     QApplication app(argc, argv);
@@ -232,10 +237,25 @@ int runGui(int &argc, char **argv, const GuiRequest &request, const GuiTuning &t
     QObject::connect(&instance, &SingleInstance::messageReceived, &delegate,
                      [&delegate, &activation](const QString &received) {
                          const HandOver message = parseHandOver(received);
+                         VelmoraWindow *window = delegate.window();
+                         const bool wasVisible = window->isVisible();
                          delegate.handleInstanceMessage(message.action);
-                         QWindow *window = delegate.window();
-                         if (activation && !message.token.isEmpty() && window->isVisible())
+                         if (!activation || message.token.isEmpty() || !window->isVisible())
+                             return;
+                         // Compositors ignore an activation for a surface they have not
+                         // mapped yet: a launcher this message showed is activated once
+                         // its first frame is on screen.
+                         if (wasVisible) {
                              activation->activateWith(window, message.token);
+                             return;
+                         }
+                         QObject::connect(
+                             window, &QQuickWindow::frameSwapped, window,
+                             [&activation, window, token = message.token] {
+                                 if (activation && window->isVisible())
+                                     activation->activateWith(window, token);
+                             },
+                             Qt::SingleShotConnection);
                      });
     QObject::connect(
         &updater, &Updater::checkFinished, &delegate,

@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -95,6 +96,30 @@ void BM_SaveAfterRankStatesChanged(benchmark::State &state)
     }
 }
 
+// What the main thread spends on the same save when it comes as the autosave: taking the
+// batch; the write itself runs on the store's writer thread (waited for outside the timing).
+void BM_AutosaveMainThreadPart(benchmark::State &state)
+{
+    auto model = DataModel::open(storePath());
+    ModelContext &context = model->mainContext();
+    const QList<AppRecord *> apps = model->allAppRecords();
+    int round = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < kChanged; ++i)
+            apps[i]->setRankState(stateFor(i, round));
+        ++round;
+        state.ResumeTiming();
+        QCoreApplication::sendPostedEvents(&context, QEvent::MetaCall);
+        state.PauseTiming();
+        if (!context.isWriting())
+            state.SkipWithError("the autosave was not started");
+        while (context.hasChanges())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        state.ResumeTiming();
+    }
+}
+
 void BM_SaveWithNothingChanged(benchmark::State &state)
 {
     auto model = DataModel::open(storePath());
@@ -117,6 +142,10 @@ void BM_SaveWithNothingChanged(benchmark::State &state)
 
 BENCHMARK(BM_OpenStore)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SaveAfterRankStatesChanged)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_AutosaveMainThreadPart)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);

@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -61,6 +60,14 @@ QString buildStore(const QTemporaryDir &dir)
     return path;
 }
 
+// Each benchmark run reopens the store that the last run saved: a round number that
+// goes on across runs keeps every change a real one.
+int &nextRound()
+{
+    static int round = 1;
+    return round;
+}
+
 const QString &storePath()
 {
     static QTemporaryDir dir;
@@ -84,7 +91,7 @@ void BM_SaveAfterRankStatesChanged(benchmark::State &state)
 {
     auto model = DataModel::open(storePath());
     const QList<AppRecord *> apps = model->allAppRecords();
-    int round = 1;
+    int &round = nextRound();
     for (auto _ : state) {
         state.PauseTiming();
         for (int i = 0; i < kChanged; ++i)
@@ -93,30 +100,6 @@ void BM_SaveAfterRankStatesChanged(benchmark::State &state)
         state.ResumeTiming();
         if (!model->mainContext().save())
             state.SkipWithError("save failed");
-    }
-}
-
-// What the main thread spends on the same save when it comes as the autosave: taking the
-// batch; the write itself runs on the store's writer thread (waited for outside the timing).
-void BM_AutosaveMainThreadPart(benchmark::State &state)
-{
-    auto model = DataModel::open(storePath());
-    ModelContext &context = model->mainContext();
-    const QList<AppRecord *> apps = model->allAppRecords();
-    int round = 1;
-    for (auto _ : state) {
-        state.PauseTiming();
-        for (int i = 0; i < kChanged; ++i)
-            apps[i]->setRankState(stateFor(i, round));
-        ++round;
-        state.ResumeTiming();
-        QCoreApplication::sendPostedEvents(&context, QEvent::MetaCall);
-        state.PauseTiming();
-        if (!context.isWriting())
-            state.SkipWithError("the autosave was not started");
-        while (context.hasChanges())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        state.ResumeTiming();
     }
 }
 
@@ -142,10 +125,6 @@ void BM_SaveWithNothingChanged(benchmark::State &state)
 
 BENCHMARK(BM_OpenStore)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SaveAfterRankStatesChanged)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_AutosaveMainThreadPart)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);

@@ -1,5 +1,5 @@
-// The launcher screen with 2,000 applications, offscreen with the software renderer:
-// one typed character to the next rendered frame, the frame times of a scroll from the
+// The launcher screen with 2,000 applications in 60 categories, offscreen with the software
+// renderer: one typed character to the next rendered frame, the frame times of a scroll from the
 // top of the grid to its bottom, and resident memory afterwards.
 
 #include "velmora/app/AppIconProvider.h"
@@ -118,8 +118,11 @@ int main(int argc, char **argv)
                             QStringLiteral("Viewer"),   QStringLiteral("Player"),
                             QStringLiteral("Manager"),  QStringLiteral("Studio"),
                             QStringLiteral("Monitor"),  QStringLiteral("Browser")};
+    // 2,000 applications in 60 categories: many pinned headers pass by while scrolling.
+    constexpr int kApps = 2000;
+    constexpr int kCategories = 60;
     LauncherContent content;
-    for (int c = 0; c < 20; ++c) {
+    for (int c = 0; c < kCategories; ++c) {
         Category *category =
             store->mainContext().insertCategory({QStringLiteral("Category %1").arg(c + 1),
                                                  QStringLiteral("folder"),
@@ -127,15 +130,14 @@ int main(int argc, char **argv)
                                                  std::nullopt,
                                                  {}});
         LauncherSection section{category, {}};
-        for (int a = 0; a < 100; ++a) {
-            const QString name =
-                words[(a + c) % words.size()] + QStringLiteral(" %1").arg(c * 100 + a);
-            section.apps.append(store->mainContext().insertAppRecord(
-                {name,
-                 QStringLiteral("org.bench.app%1").arg(c * 100 + a),
-                 QStringLiteral("/bench/app%1.desktop").arg(c * 100 + a),
-                 category,
-                 {}}));
+        for (int i = c; i < kApps; i += kCategories) {
+            const QString name = words[i % words.size()] + QStringLiteral(" %1").arg(i);
+            section.apps.append(
+                store->mainContext().insertAppRecord({name,
+                                                      QStringLiteral("org.bench.app%1").arg(i),
+                                                      QStringLiteral("/bench/app%1.desktop").arg(i),
+                                                      category,
+                                                      {}}));
         }
         content.append(section);
     }

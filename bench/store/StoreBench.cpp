@@ -60,6 +60,14 @@ QString buildStore(const QTemporaryDir &dir)
     return path;
 }
 
+// Each benchmark run reopens the store that the last run saved: a round number that
+// goes on across runs keeps every change a real one.
+int &nextRound()
+{
+    static int round = 1;
+    return round;
+}
+
 const QString &storePath()
 {
     static QTemporaryDir dir;
@@ -83,7 +91,7 @@ void BM_SaveAfterRankStatesChanged(benchmark::State &state)
 {
     auto model = DataModel::open(storePath());
     const QList<AppRecord *> apps = model->allAppRecords();
-    int round = 1;
+    int &round = nextRound();
     for (auto _ : state) {
         state.PauseTiming();
         for (int i = 0; i < kChanged; ++i)

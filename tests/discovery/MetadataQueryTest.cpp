@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <sys/fsuid.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,6 +50,25 @@ class MetadataQueryTest : public QObject {
         QCOMPARE(gathered.count(), 1);
     }
     void startOnFixture() { startOn(m_fixture->environment().searchScopes({})); }
+
+    // A fresh query, as at a cold start, that keeps its parsed files in the fixture.
+    [[nodiscard]] QString cacheFile() const { return m_fixture->path("cache/velmora/index"); }
+    void startWithDiskCache(const QString &desktop = QStringLiteral("GNOME"))
+    {
+        m_query = std::make_unique<MetadataQuery>();
+        m_query->setSearchScopes(m_fixture->environment().searchScopes({}));
+        MetadataQuery::Options options{desktop, 50, 8};
+        options.cacheFile = cacheFile();
+        m_query->setOptions(options);
+        QSignalSpy gathered(m_query.get(), &MetadataQuery::didFinishGathering);
+        QVERIFY(m_query->start());
+        QVERIFY(gathered.wait(5000));
+    }
+    [[nodiscard]] QStringList setAside() const
+    {
+        return QDir(QFileInfo(cacheFile()).path())
+            .entryList({QStringLiteral("index.corrupt-*")}, QDir::Files);
+    }
 
 private slots:
     void initTestCase() { DiscoveryFixture::putStubProgramsOnPath(); }
@@ -231,6 +251,124 @@ private slots:
         QVERIFY(updated.count() >= 1);
         if (change != "scope" && change != "removed")
             QCOMPARE(m_query->lastScanParsedCount(), 1); // the cache served every other file
+    }
+
+    // A cold start re-reads only what changed since the cache was written, and re-judges
+    // what a parse cannot know: programs on PATH and the current desktop.
+    void diskCacheServesUnchangedFiles_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("parsed");
+        QTest::newRow("nothing") << "nothing" << 0;
+        QTest::newRow("rewritten in place") << "rewritten" << 1;
+        QTest::newRow("touched, same bytes") << "touched" << 1;
+        QTest::newRow("replaced by a copy with the same size and time") << "replaced" << 1;
+        QTest::newRow("removed") << "removed" << 0;
+        QTest::newRow("TryExec program installed") << "program" << 0;
+        QTest::newRow("another desktop") << "desktop" << -1; // everything again
+    }
+    void diskCacheServesUnchangedFiles()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, parsed);
+        const QByteArray oldPath = qgetenv("PATH");
+        const auto restorePath = qScopeGuard([&oldPath] { qputenv("PATH", oldPath); });
+        const QString lateBin = m_fixture->path("late-bin");
+        QDir().mkpath(lateBin);
+        qputenv("PATH", QFile::encodeName(lateBin) + ':' + oldPath);
+        const QString editor =
+            m_fixture->path("usr/share/applications/org.gnome.TextEditor.desktop");
+
+        startWithDiskCache();
+        const int everything = m_query->lastScanParsedCount();
+        QVERIFY(everything > 13);
+        auto expected = idToName(*m_query);
+        QVERIFY(QFileInfo::exists(cacheFile()));
+        m_query.reset();
+
+        if (change == "rewritten") {
+            QFile f(editor);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate)); // same inode
+            f.write(desktopEntry("Renamed Editor"));
+            f.close();
+            expected.insert("org.gnome.TextEditor.desktop", "Renamed Editor");
+        } else if (change == "touched") {
+            QFile f(editor);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(f.fileTime(QFileDevice::FileModificationTime).addSecs(-60),
+                                  QFileDevice::FileModificationTime));
+        } else if (change == "replaced") {
+            // Only the inode tells this copy from the file it replaces.
+            struct stat st {};
+            QVERIFY(::stat(QFile::encodeName(editor).constData(), &st) == 0);
+            QVERIFY(QFile::copy(editor, editor + ".new"));
+            const timespec times[2] = {st.st_atim, st.st_mtim};
+            QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(editor + ".new").constData(), times,
+                                0) == 0);
+            QVERIFY(::rename(QFile::encodeName(editor + ".new").constData(),
+                             QFile::encodeName(editor).constData()) == 0);
+        } else if (change == "removed") {
+            QVERIFY(QFile::remove(m_fixture->path("usr/share/applications/kde4/konsole.desktop")));
+            expected.remove("kde4-konsole.desktop");
+        } else if (change == "program") {
+            QVERIFY(!expected.contains("missing-tryexec.desktop"));
+            m_fixture->write("late-bin/velmora-no-such-program-xyz", "#!/bin/sh\n");
+            QVERIFY(QFile::setPermissions(lateBin + "/velmora-no-such-program-xyz",
+                                          QFile::ReadOwner | QFile::ExeOwner));
+            expected.insert("missing-tryexec.desktop", "Missing Program");
+        } else if (change == "desktop") {
+            QVERIFY(!expected.contains("kde-only.desktop"));
+            expected.insert("kde-only.desktop", "KDE Only Tool");
+            expected.insert("not-in-gnome.desktop", "Not In GNOME");
+        }
+
+        startWithDiskCache(change == "desktop" ? QStringLiteral("KDE") : QStringLiteral("GNOME"));
+        QCOMPARE(m_query->lastScanParsedCount(), parsed < 0 ? everything : parsed);
+        QCOMPARE(idToName(*m_query), expected);
+        QCOMPARE(setAside(), QStringList());
+    }
+
+    // A damaged cache costs one full parse: it is moved aside, never trusted or deleted.
+    void unreadableDiskCacheIsMovedAside_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("garbage") << "garbage";
+        QTest::newRow("truncated") << "truncated";
+        QTest::newRow("one byte flipped") << "flipped";
+    }
+    void unreadableDiskCacheIsMovedAside()
+    {
+        QFETCH(QString, damage);
+        startWithDiskCache();
+        const int everything = m_query->lastScanParsedCount();
+        const auto expected = idToName(*m_query);
+        m_query.reset();
+
+        QFile file(cacheFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        file.close();
+        if (damage == "garbage")
+            bytes = "this is not an index cache";
+        else if (damage == "truncated")
+            bytes.truncate(bytes.size() / 2);
+        else
+            bytes[bytes.size() / 2] = char(bytes.at(bytes.size() / 2) ^ 0x20);
+        m_fixture->write("cache/velmora/index", bytes);
+
+        startWithDiskCache();
+        QCOMPARE(m_query->lastScanParsedCount(), everything);
+        QCOMPARE(idToName(*m_query), expected);
+        const QStringList aside = setAside();
+        QCOMPARE(aside.size(), 1);
+        QFile moved(QFileInfo(cacheFile()).path() + '/' + aside.first());
+        QVERIFY(moved.open(QIODevice::ReadOnly));
+        QCOMPARE(moved.readAll(), bytes);
+        m_query.reset();
+
+        startWithDiskCache(); // the cache written after that parse is whole again
+        QCOMPARE(m_query->lastScanParsedCount(), 0);
+        QCOMPARE(idToName(*m_query), expected);
     }
 
     void burstOfChangesIsCoalesced()

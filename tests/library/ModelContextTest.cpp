@@ -206,6 +206,49 @@ private slots:
         QCOMPARE(sql.value("SELECT count(*) FROM AppRecord"), QStringLiteral("1"));
     }
 
+    // The autosave is written on another thread; whatever changes meanwhile is saved after
+    // it, and a record inserted by that write and deleted meanwhile does not stay behind.
+    void changesMadeWhileASaveIsWrittenAreKept()
+    {
+        Category *category = addCategory(QStringLiteral("All"));
+        QList<AppRecord *> apps;
+        for (int i = 0; i < 2000; ++i)
+            apps.append(addApp(QStringLiteral("App%1").arg(i), category));
+        QVERIFY(context().save());
+
+        RankState later = richState();
+        later.rank = 99;
+        for (AppRecord *app : apps)
+            app->setRankState(richState());
+        apps[0]->setDisplayName(QStringLiteral("First"));
+        AppRecord *shortLived = addApp(QStringLiteral("ShortLived"), category);
+        // Only the context's own queued autosave: the write's end stays undelivered.
+        QCoreApplication::sendPostedEvents(&context(), QEvent::MetaCall);
+        QVERIFY(context().isWriting());
+
+        apps[0]->setDisplayName(QStringLiteral("First again"));
+        apps[1]->setDisplayName(QStringLiteral("Second"));
+        apps[2]->setRankState(later);
+        context().deleteAppRecord(shortLived);
+        addApp(QStringLiteral("Newcomer"), category);
+        QVERIFY(context().hasChanges());
+
+        QTRY_VERIFY_WITH_TIMEOUT(!context().hasChanges(), 10000);
+        QVERIFY(!context().isWriting());
+        QVERIFY(context().saveError().isEmpty());
+        reopen();
+        QCOMPARE(m_model->allAppRecords().size(), 2001);
+        QVERIFY(!m_model->appRecord(QStringLiteral("/apps/ShortLived.desktop")));
+        QVERIFY(m_model->appRecord(QStringLiteral("/apps/Newcomer.desktop")));
+        QCOMPARE(m_model->appRecord(QStringLiteral("/apps/App0.desktop"))->displayName(),
+                 QStringLiteral("First again"));
+        QCOMPARE(m_model->appRecord(QStringLiteral("/apps/App1.desktop"))->displayName(),
+                 QStringLiteral("Second"));
+        QCOMPARE(m_model->appRecord(QStringLiteral("/apps/App2.desktop"))->rankState().rank, 99);
+        QCOMPARE(m_model->appRecord(QStringLiteral("/apps/App3.desktop"))->rankState(),
+                 richState());
+    }
+
     void closingSavesWhatIsPending()
     {
         addCategory(QStringLiteral("Late"));

@@ -202,6 +202,43 @@ private slots:
         QVERIFY(reopened->categoryWithTitle(QStringLiteral("Work")));
     }
 
+    // The same for the autosave, which is written on another thread: the failure is said,
+    // nothing is dropped, and what changed meanwhile is saved with it.
+    void autosaveAgainstALockStaysPendingAndIsRetried()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Velmora.sqlite"));
+        makeStore(path);
+        auto store = DataModel::open(path);
+        QVERIFY(store);
+        store->mainContext().setRetryInterval(50);
+        QSignalSpy problem(store.get(), &DataModel::saveErrorChanged);
+        QSignalSpy saved(store.get(), &DataModel::didSave);
+
+        auto holder = std::make_unique<SqlFile>(path);
+        QVERIFY(holder->exec("BEGIN EXCLUSIVE;"));
+        store->mainContext().insertCategory(
+            {QStringLiteral("Work"), QStringLiteral("folder"), 2, std::nullopt, {}});
+        QTRY_COMPARE_WITH_TIMEOUT(problem.count(), 1, 10000);
+        QVERIFY(store->saveError().contains(QLatin1String("locked")));
+        QVERIFY(store->mainContext().hasChanges());
+        store->mainContext().insertCategory(
+            {QStringLiteral("Play"), QStringLiteral("folder"), 3, std::nullopt, {}});
+        QTest::qWait(200); // retries meanwhile fail too
+        QCOMPARE(saved.count(), 0);
+
+        holder->exec("COMMIT;");
+        holder.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(!store->mainContext().hasChanges(), 10000);
+        QVERIFY(saved.count() >= 1);
+        QVERIFY(store->saveError().isEmpty());
+        store.reset();
+        auto reopened = DataModel::open(path);
+        QVERIFY(reopened);
+        QVERIFY(reopened->categoryWithTitle(QStringLiteral("Work")));
+        QVERIFY(reopened->categoryWithTitle(QStringLiteral("Play")));
+    }
+
     void fullDiskLeavesTheStoreAndSavesOnceThereIsRoom()
     {
         SKIP_UNLESS_ROOT();

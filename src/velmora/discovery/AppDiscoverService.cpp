@@ -71,8 +71,10 @@ void AppDiscoverService::start()
 {
     FolderManager &folders = m_folders ? *m_folders : FolderManager::shared();
     m_query->setSearchScopes(m_environment.searchScopes(folders.paths()));
-    m_query->setOptions(
-        {m_environment.currentDesktop, m_environment.coalesceMilliseconds, m_environment.maxDepth});
+    MetadataQuery::Options options{m_environment.currentDesktop, m_environment.coalesceMilliseconds,
+                                   m_environment.maxDepth};
+    options.cacheFile = m_environment.indexCacheFile;
+    m_query->setOptions(options);
     if (m_query->start())
         m_logger.info(QStringLiteral("NSMetadataQuery started."));
     else

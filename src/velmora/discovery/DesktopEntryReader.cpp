@@ -20,6 +20,7 @@
 #include <glib.h>
 #pragma pop_macro("signals")
 
+#include <algorithm>
 #include <memory>
 
 namespace velmora {
@@ -155,18 +156,23 @@ QString programName(const QStringList &argv)
     return i < argv.size() ? QFileInfo(argv.at(i)).fileName() : QString();
 }
 
-// TryExec, then the program of Exec, must be found (as g_desktop_app_info does).
-bool programsPresent(GKeyFile *keyFile, const QStringList &argv, ProgramLookup &programs)
+// TryExec, then the program of Exec, must be found (as g_desktop_app_info does). An Exec
+// that does not parse can never be found: none then.
+std::optional<QStringList> requiredPrograms(GKeyFile *keyFile, const QStringList &argv)
 {
+    QStringList programs;
     const QString tryExec = stringValue(keyFile, G_KEY_FILE_DESKTOP_KEY_TRY_EXEC);
-    if (!tryExec.isEmpty() && !programs.exists(tryExec))
-        return false;
+    if (!tryExec.isEmpty())
+        programs.append(tryExec);
     gchar *exec = g_key_file_get_string(keyFile, kGroup, G_KEY_FILE_DESKTOP_KEY_EXEC, nullptr);
     const bool noExec = !exec || !*exec;
     g_free(exec);
     if (noExec)
-        return true;
-    return !argv.isEmpty() && programs.exists(argv.first());
+        return programs;
+    if (argv.isEmpty())
+        return std::nullopt;
+    programs.append(argv.first());
+    return programs;
 }
 
 } // namespace
@@ -180,6 +186,12 @@ bool ProgramLookup::exists(const QString &program)
     g_free(found);
     m_known.insert(program, found != nullptr);
     return found != nullptr;
+}
+
+bool ProgramLookup::allExist(const QStringList &programs)
+{
+    return std::all_of(programs.cbegin(), programs.cend(),
+                       [this](const QString &program) { return exists(program); });
 }
 
 std::optional<QByteArray> readSmallFile(const QByteArray &path, qint64 maxSize, QString *why)
@@ -257,6 +269,7 @@ std::optional<DesktopEntry> DesktopEntryReader::parse(const QByteArray &contents
         hidden.item.path = path;
         hidden.item.bundleID = desktopID;
         hidden.shown = false;
+        hidden.displayable = false;
         return hidden;
     }
     gchar *type =
@@ -270,7 +283,7 @@ std::optional<DesktopEntry> DesktopEntryReader::parse(const QByteArray &contents
     // every entry, which was most of a cold scan's system calls. An entry whose TryExec
     // or Exec program is missing is not shown, but still shadows other copies.
     const QStringList argv = execArguments(keyFile.get());
-    const bool launchable = programsPresent(keyFile.get(), argv, lookup);
+    const std::optional<QStringList> required = requiredPrograms(keyFile.get(), argv);
 
     DesktopEntry entry;
     MetadataItem &item = entry.item;
@@ -291,10 +304,12 @@ std::optional<DesktopEntry> DesktopEntryReader::parse(const QByteArray &contents
     item.program = programName(argv);
     item.actions = desktopActions(keyFile.get());
 
-    entry.shown = launchable &&
-                  !g_key_file_get_boolean(keyFile.get(), kGroup, G_KEY_FILE_DESKTOP_KEY_NO_DISPLAY,
-                                          nullptr) &&
-                  shownInDesktop(keyFile.get(), currentDesktop);
+    entry.displayable = required &&
+                        !g_key_file_get_boolean(keyFile.get(), kGroup,
+                                                G_KEY_FILE_DESKTOP_KEY_NO_DISPLAY, nullptr) &&
+                        shownInDesktop(keyFile.get(), currentDesktop);
+    entry.programs = required.value_or(QStringList());
+    entry.shown = entry.displayable && lookup.allExist(entry.programs);
     return entry;
 }
 

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -17,12 +18,18 @@ namespace velmora {
 struct DesktopEntry {
     MetadataItem item;
     bool shown = true;
+    // What `shown` rests on, so a cached parse can be judged again without the file:
+    // `displayable` is what the file and the current desktop decide, `programs` (TryExec,
+    // then Exec's program) must also be found. shown == displayable && all programs found.
+    bool displayable = true;
+    QStringList programs;
 };
 
 // Remembers which programs are on PATH, so a scan looks each one up once.
 class ProgramLookup {
 public:
     [[nodiscard]] bool exists(const QString &program);
+    [[nodiscard]] bool allExist(const QStringList &programs);
 
 private:
     QHash<QString, bool> m_known;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -51,6 +52,8 @@ DiscoveryEnvironment DiscoveryEnvironment::fromProcess()
                          dataHome + QStringLiteral("/flatpak/exports/share/applications"),
                          QStringLiteral("/var/lib/snapd/desktop/applications")};
     env.currentDesktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
+    env.indexCacheFile = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                         QStringLiteral("/velmora/index");
     return env;
 }
 

@@ -20,6 +20,8 @@ struct DiscoveryEnvironment {
     QString mdutilProgram = QStringLiteral("/usr/bin/mdutil");
     int coalesceMilliseconds = 250;
     int maxDepth = 8;
+    // Where parsed entries are kept between runs; empty: not kept.
+    QString indexCacheFile;
 
     [[nodiscard]] static DiscoveryEnvironment fromProcess();
 

@@ -251,14 +251,15 @@ private:
                 ++m_result.parsedCount;
                 entry.stat = st;
                 QString why;
-                if (auto item = AppBundleReader::read(bundlePath, &why))
+                if (auto item = AppBundleReader::read(bundlePath, &why)) {
                     entry.item = std::make_shared<const MetadataItem>(std::move(*item));
-                else
+                    entry.displayable = true;
+                } else
                     skip(bundle, why);
             }
         }
         m_result.watchDirectories.append(QFile::decodeName(contents));
-        if (entry.item)
+        if (entry.item && entry.displayable)
             m_result.items.append(entry.item);
         m_result.cache.files.insert(bundlePath, std::move(entry));
     }
@@ -282,15 +283,16 @@ private:
             if (auto parsed = DesktopEntryReader::read(path, desktopID, m_options.currentDesktop,
                                                        &m_programs, &why)) {
                 entry.shadows = true;
-                if (parsed->shown)
-                    entry.item = std::make_shared<const MetadataItem>(std::move(parsed->item));
+                entry.displayable = parsed->displayable;
+                entry.programs = std::move(parsed->programs);
+                entry.item = std::make_shared<const MetadataItem>(std::move(parsed->item));
             } else if (!why.isEmpty()) {
                 skip(file, why);
             }
         }
         if (entry.shadows)
             m_claimedIDs.insert(desktopID);
-        if (entry.item)
+        if (entry.item && entry.displayable && m_programs.allExist(entry.programs))
             m_result.items.append(entry.item);
         m_result.cache.files.insert(path, std::move(entry));
     }

@@ -47,8 +47,12 @@ public:
     struct CacheEntry {
         FileStat stat;
         QString desktopID;
-        MetadataItemPtr item; // null: not shown, not an application, or unreadable
+        MetadataItemPtr item; // null: not an application, or unreadable
         bool shadows = false; // a desktop entry that claims its desktop file ID
+        // The item is shown when displayable and every program is found on this pass:
+        // programs come and go without their entries changing.
+        bool displayable = false;
+        QStringList programs;
     };
     struct Cache {
         QHash<QString, CacheEntry> files;              // by path (bundle folder or .desktop)

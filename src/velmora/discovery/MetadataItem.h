@@ -20,6 +20,7 @@ struct DesktopAction {
 
 // One result of the live index, as parsed from disk. Shared and immutable: the index
 // hands out the same object until the file changes, so identity means "same parse".
+// A new field must also be named in forEachField(), which the on-disk index cache uses.
 struct MetadataItem {
     enum class Kind { AppBundle, DesktopEntry };
 
@@ -40,6 +41,24 @@ struct MetadataItem {
     // Bounds against hostile files: a list of thousands costs nothing beyond these.
     static constexpr qsizetype kMaxKeywords = 64;
     static constexpr qsizetype kMaxActions = 16;
+
+    // Every field once, in a fixed order: what the on-disk index cache writes and reads.
+    // The cache notices a changed list by itself (it stores the fields' types).
+    template <typename Item, typename Visit> static void forEachField(Item &item, Visit &&visit)
+    {
+        visit(item.kind);
+        visit(item.path);
+        visit(item.displayName);
+        visit(item.bundleID);
+        visit(item.categoryRawValue);
+        visit(item.desktopCategories);
+        visit(item.iconName);
+        visit(item.unlocalizedName);
+        visit(item.genericName);
+        visit(item.keywords);
+        visit(item.program);
+        visit(item.actions);
+    }
 };
 
 using MetadataItemPtr = std::shared_ptr<const MetadataItem>;

@@ -1,6 +1,7 @@
 #include "velmora/discovery/MetadataQuery.h"
 
 #include "velmora/discovery/DirectoryWatcher.h"
+#include "velmora/discovery/IndexCacheFile.h"
 #include "velmora/discovery/IndexScanner.h"
 
 #include "kestrelkit/Logger.h"
@@ -17,6 +18,48 @@
 
 namespace velmora {
 
+namespace {
+
+const kestrelkit::Logger &logger()
+{
+    static const kestrelkit::Logger instance(QString::fromLatin1(kestrelkit::kBundleIdentifier),
+                                             QStringLiteral("AppDiscoverService"));
+    return instance;
+}
+
+// One pass on the worker. The disk cache is read before the first pass only (later passes
+// have the memory one) and written after any pass that read or dropped a file.
+IndexScanner::Result scanWithDiskCache(const QStringList &scopes,
+                                       const IndexScanner::Options &options,
+                                       IndexScanner::Cache cache, const FolderChanges &changes,
+                                       const QString &cacheFile, bool readDiskCache)
+{
+    if (cacheFile.isEmpty())
+        return IndexScanner::scan(scopes, options, cache, changes);
+    const QString environment = IndexCacheFile::environmentKey(options.currentDesktop);
+    if (readDiskCache && cache.files.isEmpty()) {
+        IndexCacheFile::Loaded loaded = IndexCacheFile::load(cacheFile, environment);
+        if (!loaded.movedAside.isEmpty())
+            logger().error(QStringLiteral("Index cache %1 could not be read (%2); moved to %3")
+                               .arg(cacheFile, loaded.problem, loaded.movedAside));
+        else if (!loaded.problem.isEmpty())
+            logger().info(
+                QStringLiteral("Index cache %1 not used: %2").arg(cacheFile, loaded.problem));
+        cache.files = std::move(loaded.files);
+    }
+    IndexScanner::Result result = IndexScanner::scan(scopes, options, cache, changes);
+    const qsizetype kept = result.cache.files.size() - result.parsedCount;
+    if (result.parsedCount > 0 || kept != cache.files.size()) {
+        QString why;
+        if (!IndexCacheFile::save(cacheFile, result.cache.files, environment, &why))
+            logger().error(
+                QStringLiteral("Could not write the index cache %1: %2").arg(cacheFile, why));
+    }
+    return result;
+}
+
+} // namespace
+
 struct MetadataQuery::Impl {
     QStringList scopes;
     Options options;
@@ -24,6 +67,7 @@ struct MetadataQuery::Impl {
     bool finishedGathering = false;
     bool scanRunning = false;
     bool changedDuringScan = false;
+    bool diskCacheRead = false;
     QList<MetadataItemPtr> results;
     IndexScanner::Cache cache;
     FolderChanges pending; // collected since the last pass started
@@ -160,9 +204,12 @@ void MetadataQuery::runScan()
         d->finishScan(this, watcher->result());
     });
     const IndexScanner::Options options{d->options.currentDesktop, d->options.maxDepth};
+    const bool readDiskCache = !d->diskCacheRead;
+    d->diskCacheRead = true;
     watcher->setFuture(QtConcurrent::run(
-        &d->pool, [scopes = d->scopes, options, cache = d->cache, changes = std::move(changes)] {
-            return IndexScanner::scan(scopes, options, cache, changes);
+        &d->pool, [scopes = d->scopes, options, cache = d->cache, changes = std::move(changes),
+                   cacheFile = d->options.cacheFile, readDiskCache] {
+            return scanWithDiskCache(scopes, options, cache, changes, cacheFile, readDiskCache);
         }));
 }
 
@@ -180,8 +227,7 @@ void MetadataQuery::Impl::finishScan(MetadataQuery *q, IndexScanner::Result resu
     if (unwatched > 0)
         result.watchDirectories.resize(d->options.maxWatches);
     if (unwatched != d->unwatched) {
-        static const kestrelkit::Logger log(QString::fromLatin1(kestrelkit::kBundleIdentifier),
-                                            QStringLiteral("AppDiscoverService"));
+        const kestrelkit::Logger &log = logger();
         if (unwatched > 0)
             log.notice(QStringLiteral("Watching %1 of %2 folders; the other %3 are searched again "
                                       "every %4 s")

@@ -24,6 +24,8 @@ public:
         // most this many; the folders beyond it are rescanned on a timer instead.
         int maxWatches = 4096;
         int unwatchedRescanMilliseconds = 60000;
+        // Parsed files are kept here between runs; empty: only in memory.
+        QString cacheFile = {};
     };
 
     explicit MetadataQuery(QObject *parent = nullptr);

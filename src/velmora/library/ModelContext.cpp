@@ -7,8 +7,10 @@
 #include "kestrelkit/Logger.h"
 
 #include <QMetaObject>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <utility>
 
 namespace velmora {
 
@@ -33,15 +35,30 @@ CategoryRow rowOf(const Category &category)
 
 } // namespace
 
+struct ModelContext::SaveBatch {
+    std::uint64_t stamp = 0;
+    std::set<std::int64_t> insertedCategories, changedCategories, removedCategories;
+    std::set<std::int64_t> insertedApps, changedApps, removedApps;
+    std::vector<CategoryRow> categories;
+    std::vector<AppRow> apps;
+    std::vector<std::pair<std::int64_t, QByteArray>> rankStates;
+};
+
 ModelContext::ModelContext(std::unique_ptr<StoreFile> file)
     : m_file(std::move(file))
     , m_retryTimer(new QTimer(this))
+    , m_writer(std::make_unique<QThreadPool>())
 {
+    m_writer->setMaxThreadCount(1);
     m_retryTimer->setSingleShot(true);
     connect(m_retryTimer, &QTimer::timeout, this, &ModelContext::retrySave);
 }
 
-ModelContext::~ModelContext() = default;
+ModelContext::~ModelContext()
+{
+    // The writer uses the connection: it ends before the connection closes.
+    m_writer->waitForDone();
+}
 
 OperationResult ModelContext::load()
 {
@@ -108,6 +125,7 @@ Category *ModelContext::insertCategory(const NewCategory &values)
     Category *result = category.get();
     m_categories.emplace(id, std::move(category));
     m_insertedCategories.insert(id);
+    noteStamp(m_categoryStamps, id);
     scheduleSave();
     return result;
 }
@@ -126,6 +144,7 @@ AppRecord *ModelContext::insertAppRecord(const NewAppRecord &values)
     m_appsByPath.insert(result->m_path, result);
     m_apps.emplace(id, std::move(record));
     m_insertedApps.insert(id);
+    noteStamp(m_appStamps, id);
     scheduleSave();
     return result;
 }
@@ -144,7 +163,10 @@ void ModelContext::deleteCategory(Category *category)
     m_deletedCategories.push_back(std::move(it->second));
     m_categories.erase(it);
     m_changedCategories.erase(category->id());
-    if (m_insertedCategories.erase(category->id()) == 0)
+    m_categoryStamps.erase(category->id());
+    // An insert being written still needs its delete.
+    if (m_insertedCategories.erase(category->id()) == 0 ||
+        (m_writing && m_writing->insertedCategories.contains(category->id())))
         m_removedCategories.insert(category->id());
     scheduleSave();
 }
@@ -160,7 +182,9 @@ void ModelContext::deleteAppRecord(AppRecord *record)
     m_deletedApps.push_back(std::move(it->second));
     m_apps.erase(it);
     m_changedApps.erase(record->id());
-    if (m_insertedApps.erase(record->id()) == 0)
+    m_appStamps.erase(record->id());
+    if (m_insertedApps.erase(record->id()) == 0 ||
+        (m_writing && m_writing->insertedApps.contains(record->id())))
         m_removedApps.insert(record->id());
     scheduleSave();
 }
@@ -198,10 +222,16 @@ bool ModelContext::hasChanges() const
            !m_removedApps.empty();
 }
 
+void ModelContext::noteStamp(std::map<std::int64_t, std::uint64_t> &stamps, std::int64_t id)
+{
+    stamps[id] = ++m_stamp;
+}
+
 void ModelContext::noteChanged(Category *category)
 {
     if (!m_insertedCategories.contains(category->id()))
         m_changedCategories.insert(category->id());
+    noteStamp(m_categoryStamps, category->id());
     scheduleSave();
 }
 
@@ -209,6 +239,7 @@ void ModelContext::noteChanged(AppRecord *record)
 {
     if (!m_insertedApps.contains(record->id()))
         m_changedApps.insert(record->id());
+    noteStamp(m_appStamps, record->id());
     scheduleSave();
 }
 
@@ -229,76 +260,171 @@ void ModelContext::scheduleSave()
 void ModelContext::autosave()
 {
     m_saveScheduled = false;
-    const OperationResult result = save();
-    if (!result)
-        logger().error(QStringLiteral("Autosave failed: %1").arg(result.error()));
+    if (m_writing || !hasChanges())
+        return; // the write under way schedules the next one when it ends
+    if (const QString error = recordWithoutCategory(); !error.isEmpty()) {
+        saveFailed(error);
+        logger().error(QStringLiteral("Autosave failed: %1").arg(error));
+        return;
+    }
+    m_writing = takeBatch();
+    auto *watcher = new QFutureWatcher<QString>(this);
+    m_writeWatcher = watcher;
+    connect(watcher, &QFutureWatcher<QString>::finished, this, [this, watcher] {
+        if (m_writeWatcher == watcher)
+            finishWrite();
+    });
+    // The batch holds copies: the main thread may change the records meanwhile, and
+    // nothing else touches the connection until finishWrite().
+    watcher->setFuture(
+        QtConcurrent::run(m_writer.get(), [file = m_file.get(), batch = m_writing.get()] {
+            return writeBatch(*file, *batch);
+        }));
 }
 
-OperationResult ModelContext::save()
+void ModelContext::finishWrite()
 {
-    if (!hasChanges()) {
-        clearSaveError(); // what failed was undone (deleted) meanwhile
-        return OperationResult::success();
-    }
+    QFutureWatcher<QString> *watcher = std::exchange(m_writeWatcher, nullptr);
+    watcher->waitForFinished();
+    const QString error = watcher->result();
+    watcher->deleteLater();
+    const std::unique_ptr<SaveBatch> batch = std::move(m_writing);
+    finishBatch(*batch, error);
+    if (error.isEmpty() && hasChanges())
+        scheduleSave(); // changed while it was being written
+}
+
+QString ModelContext::recordWithoutCategory() const
+{
     // A record without a category cannot be stored: its category is required.
     for (const std::set<std::int64_t> *ids : {&m_insertedApps, &m_changedApps}) {
         for (std::int64_t id : *ids) {
             const AppRecord &record = *m_apps.at(id);
-            if (!record.m_category || record.m_category->m_deleted) {
-                const QString error =
-                    QStringLiteral("The application %1 has no category.").arg(record.m_path);
-                saveFailed(error);
-                return OperationResult::failure(error);
-            }
+            if (!record.m_category || record.m_category->m_deleted)
+                return QStringLiteral("The application %1 has no category.").arg(record.m_path);
         }
     }
+    return {};
+}
 
-    QString error;
-    bool ok = m_file->begin(&error);
+std::unique_ptr<ModelContext::SaveBatch> ModelContext::takeBatch() const
+{
+    auto batch = std::make_unique<SaveBatch>();
+    batch->stamp = m_stamp;
+    batch->insertedCategories = m_insertedCategories;
+    batch->changedCategories = m_changedCategories;
+    batch->removedCategories = m_removedCategories;
+    batch->insertedApps = m_insertedApps;
+    batch->changedApps = m_changedApps;
+    batch->removedApps = m_removedApps;
     for (const std::set<std::int64_t> *ids : {&m_insertedCategories, &m_changedCategories}) {
-        for (auto it = ids->begin(); ok && it != ids->end(); ++it) {
-            const Category &category = *m_categories.at(*it);
+        for (std::int64_t id : *ids) {
+            const Category &category = *m_categories.at(id);
             CategoryRow row = rowOf(category);
             if (category.m_reservedType)
                 row.reservedType = rawValue(*category.m_reservedType);
             else if (!category.m_unknownReservedType.isEmpty())
                 row.reservedType = category.m_unknownReservedType;
-            ok = m_file->writeCategory(row, &error);
+            batch->categories.push_back(std::move(row));
         }
     }
     for (const std::set<std::int64_t> *ids : {&m_insertedApps, &m_changedApps}) {
         const bool inserted = ids == &m_insertedApps;
-        for (auto it = ids->begin(); ok && it != ids->end(); ++it) {
-            const AppRecord &record = *m_apps.at(*it);
+        for (std::int64_t id : *ids) {
+            const AppRecord &record = *m_apps.at(id);
             if (!inserted && record.m_changedValues == AppRecord::RankStateValue)
-                ok = m_file->writeRankState(record.id(), record.m_rankStateJson, &error);
+                batch->rankStates.emplace_back(id, record.m_rankStateJson);
             else
-                ok = m_file->writeApp({record.id(), record.m_displayName, record.m_bundleID,
-                                       record.m_path, record.m_category->id(),
-                                       record.m_rankStateJson},
-                                      &error);
+                batch->apps.push_back({id, record.m_displayName, record.m_bundleID, record.m_path,
+                                       record.m_category->id(), record.m_rankStateJson});
         }
     }
-    for (auto it = m_removedApps.begin(); ok && it != m_removedApps.end(); ++it)
-        ok = m_file->deleteApp(*it, &error);
-    for (auto it = m_removedCategories.begin(); ok && it != m_removedCategories.end(); ++it)
-        ok = m_file->deleteCategory(*it, &error);
-    if (!ok || !m_file->commit(&error)) {
-        m_file->rollback();
+    return batch;
+}
+
+QString ModelContext::writeBatch(StoreFile &file, const SaveBatch &batch)
+{
+    QString error;
+    bool ok = file.begin(&error);
+    for (auto it = batch.categories.begin(); ok && it != batch.categories.end(); ++it)
+        ok = file.writeCategory(*it, &error);
+    for (auto it = batch.apps.begin(); ok && it != batch.apps.end(); ++it)
+        ok = file.writeApp(*it, &error);
+    for (auto it = batch.rankStates.begin(); ok && it != batch.rankStates.end(); ++it)
+        ok = file.writeRankState(it->first, it->second, &error);
+    for (auto it = batch.removedApps.begin(); ok && it != batch.removedApps.end(); ++it)
+        ok = file.deleteApp(*it, &error);
+    for (auto it = batch.removedCategories.begin(); ok && it != batch.removedCategories.end(); ++it)
+        ok = file.deleteCategory(*it, &error);
+    if (!ok || !file.commit(&error)) {
+        file.rollback();
+        return error.isEmpty() ? QStringLiteral("The store could not be written.") : error;
+    }
+    return {};
+}
+
+void ModelContext::finishBatch(const SaveBatch &batch, const QString &error)
+{
+    if (!error.isEmpty()) {
+        saveFailed(error); // everything stays pending
+        return;
+    }
+    // What changed again while the batch was written stays pending; a row that was
+    // inserted by the batch is from now on only changed.
+    const auto prune = [&batch](const std::set<std::int64_t> &written,
+                                std::set<std::int64_t> &inserted, std::set<std::int64_t> &changed,
+                                const std::map<std::int64_t, std::uint64_t> &stamps,
+                                auto &&whenSaved) {
+        for (std::int64_t id : written) {
+            const auto stamp = stamps.find(id);
+            const bool changedAgain = stamp != stamps.end() && stamp->second > batch.stamp;
+            if (changedAgain) {
+                if (inserted.erase(id) > 0)
+                    changed.insert(id);
+                continue;
+            }
+            inserted.erase(id);
+            changed.erase(id);
+            whenSaved(id);
+        }
+    };
+    const auto appSaved = [this](std::int64_t id) {
+        if (const auto it = m_apps.find(id); it != m_apps.end())
+            it->second->m_changedValues = 0;
+        m_appStamps.erase(id);
+    };
+    const auto categorySaved = [this](std::int64_t id) { m_categoryStamps.erase(id); };
+    prune(batch.insertedCategories, m_insertedCategories, m_changedCategories, m_categoryStamps,
+          categorySaved);
+    prune(batch.changedCategories, m_insertedCategories, m_changedCategories, m_categoryStamps,
+          categorySaved);
+    prune(batch.insertedApps, m_insertedApps, m_changedApps, m_appStamps, appSaved);
+    prune(batch.changedApps, m_insertedApps, m_changedApps, m_appStamps, appSaved);
+    for (std::int64_t id : batch.removedApps)
+        m_removedApps.erase(id);
+    for (std::int64_t id : batch.removedCategories)
+        m_removedCategories.erase(id);
+    clearSaveError();
+    emit didSave();
+}
+
+OperationResult ModelContext::save()
+{
+    if (m_writing)
+        finishWrite(); // one writer on the connection at a time, in order
+    if (!hasChanges()) {
+        clearSaveError(); // what failed was undone (deleted) meanwhile
+        return OperationResult::success();
+    }
+    if (const QString error = recordWithoutCategory(); !error.isEmpty()) {
         saveFailed(error);
         return OperationResult::failure(error);
     }
-
-    for (std::set<std::int64_t> *ids : {&m_insertedApps, &m_changedApps}) {
-        for (std::int64_t id : *ids)
-            m_apps.at(id)->m_changedValues = 0;
-    }
-    for (std::set<std::int64_t> *ids :
-         {&m_insertedCategories, &m_changedCategories, &m_removedCategories, &m_insertedApps,
-          &m_changedApps, &m_removedApps})
-        ids->clear();
-    clearSaveError();
-    emit didSave();
+    const std::unique_ptr<SaveBatch> batch = takeBatch();
+    const QString error = writeBatch(*m_file, *batch);
+    finishBatch(*batch, error);
+    if (!error.isEmpty())
+        return OperationResult::failure(error);
     return OperationResult::success();
 }
 
@@ -330,7 +456,7 @@ void ModelContext::saveFailed(const QString &error)
 
 void ModelContext::retrySave()
 {
-    (void)save();
+    autosave();
 }
 
 } // namespace velmora

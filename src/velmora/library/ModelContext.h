@@ -4,10 +4,12 @@
 #include "velmora/library/ReservedType.h"
 #include "velmora/ranking/RankState.h"
 
+#include <QFutureWatcher>
 #include <QList>
 #include <QMultiHash>
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <cstdint>
@@ -42,8 +44,9 @@ struct NewAppRecord {
 };
 
 // The in-memory object graph of the store, one object per row. Every change is saved
-// on the next turn of the event loop (changes made in one turn share one transaction),
-// or at once by save(). Main thread only.
+// after the turn of the event loop that made it (changes made in one turn share one
+// transaction), written by a writer thread so that a large save never holds up the main
+// thread; save() writes at once. Main thread only.
 class ModelContext : public QObject {
     Q_OBJECT
 
@@ -63,10 +66,14 @@ public:
     // Records whose path equals `path` exactly, in store order.
     [[nodiscard]] QList<AppRecord *> fetchAppRecords(const QString &path) const;
 
+    // True until a save has written every change, including while one is being written.
     [[nodiscard]] bool hasChanges() const;
-    // Writes the pending changes in one transaction; emits didSave() when it wrote
-    // something. Nothing pending: no write, no signal. A failure keeps the changes
-    // pending, becomes saveError() and is retried on a timer until a save succeeds.
+    // A save is being written on the writer thread.
+    [[nodiscard]] bool isWriting() const { return m_writing != nullptr; }
+    // Writes the pending changes in one transaction (after any save being written) and
+    // returns once they are stored; emits didSave() when it wrote something. Nothing pending: no
+    // write, no signal. A failure keeps the changes pending, becomes saveError() and is retried on
+    // a timer until a save succeeds.
     OperationResult save();
 
     // Why the last save failed; empty once a save succeeded.
@@ -84,6 +91,7 @@ private:
     friend class Category;
     friend class AppRecord;
     struct Loaded;
+    struct SaveBatch;
 
     explicit ModelContext(std::unique_ptr<StoreFile> file);
     OperationResult load();
@@ -92,6 +100,12 @@ private:
     void notePathChange(AppRecord *record, const QString &oldPath);
     void scheduleSave();
     void autosave();
+    void noteStamp(std::map<std::int64_t, std::uint64_t> &stamps, std::int64_t id);
+    [[nodiscard]] QString recordWithoutCategory() const;
+    [[nodiscard]] std::unique_ptr<SaveBatch> takeBatch() const;
+    static QString writeBatch(StoreFile &file, const SaveBatch &batch);
+    void finishBatch(const SaveBatch &batch, const QString &error);
+    void finishWrite();
     void saveFailed(const QString &error);
     void clearSaveError();
     void retrySave();
@@ -113,6 +127,14 @@ private:
     QTimer *m_retryTimer = nullptr;
     int m_retryInterval = 1000;
     int m_retries = 0;
+
+    // Each change takes the next stamp: a save prunes only what did not change again while
+    // it was being written.
+    std::uint64_t m_stamp = 0;
+    std::map<std::int64_t, std::uint64_t> m_categoryStamps, m_appStamps;
+    std::unique_ptr<SaveBatch> m_writing; // the batch on the writer thread, if any
+    QFutureWatcher<QString> *m_writeWatcher = nullptr;
+    std::unique_ptr<QThreadPool> m_writer;
 };
 
 } // namespace velmora

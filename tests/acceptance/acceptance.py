@@ -141,6 +141,27 @@ def responsive(rig):
 ONBOARDING = "Welcome to Velmora Launcher"
 
 
+def fixed_panel(rig, title):
+    """The window offers no resizing, minimising or maximising to the window manager."""
+    out = rig.run(["xprop", "-id", rig.window_id(title), "WM_NORMAL_HINTS",
+                   "_MOTIF_WM_HINTS"], check_rc=False) or ""
+    sizes = {}
+    for line in out.splitlines():
+        for kind in ("minimum", "maximum"):
+            if f"program specified {kind} size:" in line:
+                sizes[kind] = line.split(":")[1].strip()
+    marker = "_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = "
+    if marker not in out:
+        return False
+    # flags, functions, decorations: minimise and maximise neither offered nor drawn
+    flags, functions, decorations = (int(v, 16) for v in
+                                     out.split(marker)[1].splitlines()[0].split(",")[:3])
+    offered = functions & (0x8 | 0x10) if flags & 0x1 else 0x8
+    drawn = decorations & (0x10 | 0x20) if flags & 0x2 else 0x10
+    return (sizes.get("minimum") is not None and sizes.get("minimum") == sizes.get("maximum")
+            and not offered and not drawn)
+
+
 def step_onboarding_by_keyboard(rig):
     """First start: the tour, centred in its window, walked with Return, arrows and Return."""
     rig.start(onboarding_finished=False)
@@ -153,6 +174,7 @@ def step_onboarding_by_keyboard(rig):
     left = welcome["frame"][0]
     right = width - welcome["frame"][0] - welcome["frame"][2]
     check(abs(left - right) <= 1, f"the tour is off centre: {left} left, {right} right")
+    check(fixed_panel(rig, ONBOARDING), "the tour can be resized, minimised or maximised")
     rig.screenshot("onboarding-welcome")
     rig.key("Return")
     check(eventually(lambda: named(rig, "pagePicture", "OnboardingView")), "Return did not go on")
@@ -405,6 +427,7 @@ def step_settings_by_keyboard(rig):
     rig.key("ctrl+comma")
     check(eventually(lambda: shown(rig, "Settings")), "Ctrl+, did not open Settings")
     check(eventually(lambda: rig.focused_title().startswith("Settings")), "Settings has no focus")
+    check(rig.focused_title() == "Settings", f"Settings is titled {rig.focused_title()!r}")
     check(settings_uncovered(rig), "Settings opened behind the launcher")
     rig.key("Escape")
     check(eventually(lambda: not shown(rig, "Settings")), "Escape did not close Settings")
@@ -413,6 +436,26 @@ def step_settings_by_keyboard(rig):
     check(eventually(lambda: rig.focused_title().startswith("Settings")), "Settings has no focus")
     rig.key("ctrl+q")
     check(eventually(lambda: not rig.alive(), 5), "Ctrl+Q in Settings did not quit")
+
+
+def step_toggle_hides_every_window(rig):
+    """The toggle hides the whole program, Settings too, and the focus goes back."""
+    other = rig._spawn(["xmessage", "-name", "other", "-title", "other", "another program"])
+    try:
+        check(eventually(lambda: shown(rig, "other"), 5), "no other window")
+        show(rig)
+        rig.key("ctrl+comma")
+        check(eventually(lambda: shown(rig, "Settings")), "Ctrl+, did not open Settings")
+        rig.velmora_cmd("--toggle")
+        check(eventually(lambda: rig.focused_title() == LAUNCHER), "the toggle did not show")
+        rig.velmora_cmd("--toggle")
+        check(eventually(lambda: not shown(rig)), "the toggle did not hide the launcher")
+        check(eventually(lambda: not shown(rig, "Settings")), "Settings stayed on screen")
+        check(eventually(lambda: rig.focused_title() == "other"),
+              f"the focus went to {rig.focused_title()!r}, not back to the other window")
+    finally:
+        other.terminate()
+        other.wait()
 
 
 def header_entry(rig, title):
@@ -618,6 +661,7 @@ STEPS = [
     step_header_arrows_follow_new_category,
     step_drag_to_drop_list,
     step_add_other_folders,
+    step_toggle_hides_every_window,
     step_settings_by_keyboard,
 ]
 

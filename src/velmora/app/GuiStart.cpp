@@ -134,7 +134,8 @@ int runGui(int &argc, char **argv, const GuiRequest &request, const GuiTuning &t
     applyGraphicsBackend();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velmora"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Velmora Launcher"));
+    // No application display name: Qt would append it to every window title, and the
+    // settings window is titled "Settings" alone.
     QApplication::setDesktopFileName(QStringLiteral("org.velmora.Launcher"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/velmora/AppIcon.svg")));
     // Before any window or text exists, so that everything is built in the user's language.

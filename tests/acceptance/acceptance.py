@@ -458,6 +458,36 @@ def step_toggle_hides_every_window(rig):
         other.wait()
 
 
+def step_start_up_order(rig):
+    """The log manager runs before the store opens and discovery starts: their start-up
+    entries are in this launch's log file, after its first line."""
+    rig.stop()
+    logs = os.path.join(rig.work, "data", "Velmora", "logs")
+    shutil.rmtree(logs, ignore_errors=True)
+    rig.start()
+    check(eventually(lambda: shown(rig), 10), "the launcher did not show at start")
+    hide(rig)  # deactivation collects the entries into the file
+
+    def lines():
+        files = [os.path.join(logs, f) for f in os.listdir(logs)] if os.path.isdir(logs) else []
+        check(len(files) <= 1, f"more than one log file for one launch: {files}")
+        with open(files[0], encoding="utf-8", errors="replace") if files else open(os.devnull) as f:
+            text = f.read().splitlines()
+        return text if any("NSMetadataQuery started." in t for t in text) else None
+    text = eventually(lines, 20)
+    check(text, "discovery's start is not in the log file")
+
+    def first(words):
+        return next((i for i, t in enumerate(text) if words in t), None)
+    logging, store, discovery = (first(w) for w in
+                                 ("Logging to", "Opened the store", "NSMetadataQuery started."))
+    check(None not in (logging, store, discovery),
+          f"missing start-up entries (log manager {logging}, store {store}, "
+          f"discovery {discovery})")
+    check(logging < store < discovery,
+          f"start-up order: log manager at {logging}, store at {store}, discovery at {discovery}")
+
+
 def header_entry(rig, title):
     return eventually(lambda: named(rig, "header:" + title), 3)
 
@@ -662,6 +692,7 @@ STEPS = [
     step_drag_to_drop_list,
     step_add_other_folders,
     step_toggle_hides_every_window,
+    step_start_up_order,
     step_settings_by_keyboard,
 ]
 

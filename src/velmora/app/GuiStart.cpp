@@ -155,6 +155,12 @@ int runGui(int &argc, char **argv, const GuiRequest &request, const GuiTuning &t
         return 1;
     }
 
+    // The analytics client and the log manager before anything else of ours runs: the
+    // store, discovery and the windows then log with crash records and Qt's own messages
+    // already going to this launch's log file.
+    kestrelkit::Analytics::shared();
+    kestrelkit::LogManager::shared().start();
+
     PublicSettings &settings = PublicSettings::shared();
     WindowContent content;
     content.engine().addImageProvider(QStringLiteral("appicon"), new AppIconProvider);
@@ -190,12 +196,11 @@ int runGui(int &argc, char **argv, const GuiRequest &request, const GuiTuning &t
     screenHooks.discovery = &AppDiscoverService::shared();
     LauncherScreen launcherScreen(viewObject, screenHooks);
     launcherScreen.setAnimationsEnabled(MotionPreference::desktopWantsAnimations());
-    AppDiscoverService::shared().start();
     Updater updater(kestrelkit::BundleInfo::main().appVersion());
 
     AppDelegate::Hooks hooks;
-    hooks.startAnalytics = [] { kestrelkit::Analytics::shared(); };
-    hooks.createLogManager = [] { kestrelkit::LogManager::shared().start(); };
+    // Analytics and the log manager already run (above, before the store opened).
+    hooks.startDiscovery = [] { AppDiscoverService::shared().start(); };
     hooks.checkForUpdates = [&updater](bool userInitiated) {
         updater.checkForUpdates(userInitiated);
     };

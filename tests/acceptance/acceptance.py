@@ -530,6 +530,16 @@ def step_header_editor(rig):
           f"the symbol search field {field['frame']} is outside the {w}x{h} window")
     check(eventually(lambda: (rig.report() or {}).get("focus") == "titleField", 2),
           f"the title field has no focus ({(rig.report() or {}).get('focus')!r})")
+    # Utilities keeps its store category's "wrench.and.screwdriver.fill": the list opens
+    # on that glyph, marked, far down the catalogue.
+    symbol_grid = named(rig, "symbolGrid")
+    chosen = eventually(lambda: named(rig, "chosenSymbol"), 3)
+    check(symbol_grid and chosen, "the current symbol is not marked in the list")
+    gx, gy, gw, gh = symbol_grid["frame"]
+    x, y, w, h = chosen["frame"]
+    cx, cy = x + w / 2, y + h / 2
+    check(gx <= cx <= gx + gw and gy <= cy <= gy + gh,
+          f"the marked symbol at {chosen['frame']} is outside the list {symbol_grid['frame']}")
     rig.key("ctrl+a")
     rig.type("Tools")
     rig.key("Escape")

@@ -925,7 +925,9 @@ QObject *LauncherScreen::makeEditor(const QString &categoryUUID)
     Category *category = categoryByUUID(categoryUUID);
     if (!category)
         return nullptr;
-    auto *editor = new SectionTitleEditor(category, kestrelkit::SFSymbols::allSymbols());
+    auto *editor = new SectionTitleEditor(
+        category, kestrelkit::SFSymbols::allSymbols(),
+        [](const QString &name) { return kestrelkit::SFSymbols::shared().resolve(name); });
     connect(editor, &SectionTitleEditor::categoryEdited, this, &LauncherScreen::recordsChanged);
     return editor; // unparented: QML owns it
 }

@@ -58,7 +58,10 @@ Column {
             required property string modelData
             width: symbols.cellWidth
             height: symbols.cellHeight
-            readonly property bool chosen: editorView.editor && modelData === editorView.editor.systemIconName
+            // Marked by the glyph the stored name draws as ("flame.fill" is listed by its
+            // catalogue name).
+            readonly property bool chosen: editorView.editor && modelData === editorView.editor.selectedSymbol
+            objectName: chosen ? "chosenSymbol" : ""
             Accessible.role: Accessible.ListItem
             Accessible.name: symbolCell.modelData
             Accessible.selectable: true

@@ -223,6 +223,31 @@ def step_grid_is_centred(rig):
     check(abs(left - right) <= 1.5, f"grid off centre: {left:.1f} px left, {right:.1f} px right")
 
 
+def step_highlight_outline(rig):
+    """The highlighted tile's outline lies 3 % of the icon's height inside the icon."""
+    show(rig)
+    rig.key("Right")
+    icon = eventually(lambda: named(rig, "highlightedIcon"), 3)
+    outline = named(rig, "highlightOutline")
+    check(icon and outline, "no highlighted tile")
+    ix, iy, iw, ih = icon["frame"]
+    ox, oy, ow, oh = outline["frame"]
+    inset = ih * 0.03
+    for side, got in (("left", ox - ix), ("top", oy - iy), ("right", ix + iw - ox - ow),
+                      ("bottom", iy + ih - oy - oh)):
+        check(abs(got - inset) <= 0.5, f"the outline's {side} inset is {got:.1f}, not {inset:.1f}")
+    rig.screenshot("highlight-grid", region=to_region(rig, icon["frame"], 12))
+
+
+def to_region(rig, frame, margin=0):
+    """A scene frame (grown by `margin`) as a screen region."""
+    x, y, _, _ = rig.geometry(LAUNCHER)
+    ratio = (rig.report() or {}).get("devicePixelRatio", 1)
+    fx, fy, fw, fh = frame
+    return (x + (fx - margin) * ratio, y + (fy - margin) * ratio, (fw + 2 * margin) * ratio,
+            (fh + 2 * margin) * ratio)
+
+
 def step_arrows_across_headers(rig):
     """Right x4 then Down slides off the spacers; Up and Down skip headers; no freeze."""
     show(rig)
@@ -371,6 +396,19 @@ def step_view_type_menu(rig):
     check(grid(rig)["highlight"] == [9, 0], f"list Down x7: {grid(rig)['highlight']}")
     rig.key("Up")
     check(grid(rig)["highlight"] == [7, 0], f"list Up over a header: {grid(rig)['highlight']}")
+    # The highlighted row is outlined, not filled: its empty end looks like the row above's.
+    outline = eventually(lambda: named(rig, "highlightOutline"), 3)
+    check(outline, "no outline on the highlighted row")
+    x, y, w, h = outline["frame"]
+    selected = rig.screenshot("list-row-selected", to_region(rig, (x + w * 0.6, y + 8, w * 0.3,
+                                                                  h - 16)))
+    # rows are 8 apart (4 above and below each outline)
+    above = rig.screenshot("list-row-plain", to_region(rig, (x + w * 0.6, y - h, w * 0.3,
+                                                             h - 16)))
+    mean_selected, _ = rig.pixel_stats(selected)
+    mean_plain, _ = rig.pixel_stats(above)
+    check(abs(mean_selected - mean_plain) < 0.015,
+          f"the highlighted row is tinted ({mean_selected:.3f} against {mean_plain:.3f})")
 
 
 def step_restart_keeps_list(rig):
@@ -685,6 +723,7 @@ STEPS = [
     step_onboarding_by_keyboard,
     step_start,
     step_grid_is_centred,
+    step_highlight_outline,
     step_arrows_across_headers,
     step_escape_hides,
     step_command_digits,

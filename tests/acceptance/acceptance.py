@@ -239,6 +239,42 @@ def step_highlight_outline(rig):
     rig.screenshot("highlight-grid", region=to_region(rig, icon["frame"], 12))
 
 
+def step_full_screen(rig):
+    """Full screen: the search row is 300 wide inside a capsule 10 larger on every side;
+    the category list keeps 4 + 20 below it (and the column's spacing)."""
+    show(rig)
+    open_launcher_menu(rig)
+    choose_menu(rig, "Full Screen")
+    try:
+        check(eventually(lambda: rig.defaults().get("settings.fullscreen") is True),
+              "Full Screen is not in the defaults file")
+        capsule = eventually(lambda: named(rig, "searchCapsule"), 5)
+        row = named(rig, "searchRow")
+        check(capsule and row, "no search capsule in full screen")
+        cx, cy, cw, ch = capsule["frame"]
+        rx, ry, rw, rh = row["frame"]
+        check(abs(rw - 300) <= 0.5, f"the search row is {rw} wide, not 300")
+        check(all(abs(v - 10) <= 0.5 for v in (rx - cx, ry - cy, cx + cw - rx - rw,
+                                                cy + ch - ry - rh)),
+              f"the capsule {capsule['frame']} is not 10 around the row {row['frame']}")
+        rig.run(["xdotool", "keydown", "alt"])
+        try:
+            time.sleep(0.5)  # the list's 0.2 s animation
+            categories = eventually(lambda: named(rig, "categoryList"), 3)
+            flick = named(rig, "gridFlickable")
+            check(categories and flick, "the category list did not show")
+            gap = flick["frame"][1] - categories["frame"][1] - categories["frame"][3]
+            check(abs(gap - (4 + 20 + 8)) <= 0.5, f"{gap} below the category list, not 4 + 20 + 8")
+            rig.screenshot("full-screen-category-list")
+        finally:
+            rig.run(["xdotool", "keyup", "alt"])
+    finally:
+        show(rig)
+        open_launcher_menu(rig)
+        choose_menu(rig, "Full Screen")
+        eventually(lambda: rig.defaults().get("settings.fullscreen") is False)
+
+
 def to_region(rig, frame, margin=0):
     """A scene frame (grown by `margin`) as a screen region."""
     x, y, _, _ = rig.geometry(LAUNCHER)
@@ -724,6 +760,7 @@ STEPS = [
     step_start,
     step_grid_is_centred,
     step_highlight_outline,
+    step_full_screen,
     step_arrows_across_headers,
     step_escape_hides,
     step_command_digits,

@@ -99,11 +99,13 @@ FocusScope {
             onWidthChanged: if (width > 0) view.screen.widthChanged(width)
             Component.onCompleted: view.screen.widthShown(width)
 
+            // The search row is 300 wide; the capsule adds 10 on every side.
             Rectangle {
                 id: capsule
+                objectName: view.fullscreen ? "searchCapsule" : ""
                 visible: view.fullscreen
-                width: 300
-                height: 36
+                width: 300 + 2 * 10
+                height: barRow.implicitHeight + 2 * 10
                 radius: height / 2
                 x: (parent.width - width) / 2
                 y: 30
@@ -111,9 +113,10 @@ FocusScope {
             }
             RowLayout {
                 id: barRow
+                objectName: "searchRow"
                 spacing: 10
                 x: view.fullscreen ? capsule.x + 10 : 18
-                width: view.fullscreen ? capsule.width - 20 : parent.width - 36
+                width: view.fullscreen ? 300 : parent.width - 36
                 y: view.fullscreen ? capsule.y + (capsule.height - height) / 2 : 18
 
                 SymbolImage {
@@ -210,8 +213,9 @@ FocusScope {
         // --- the category list ---
         Item {
             Layout.fillWidth: true
+            // Full screen: 4 above and below the list, then a gap of 20.
             Layout.topMargin: view.fullscreen ? 4 : 0
-            Layout.bottomMargin: shown ? (view.fullscreen ? 20 : 12) : 0
+            Layout.bottomMargin: shown ? (view.fullscreen ? 4 + 20 : 12) : 0
             readonly property bool shown: view.screen.categoryListShown
             Layout.preferredHeight: shown ? 34 : 0
             opacity: shown ? 1 : 0

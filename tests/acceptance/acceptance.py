@@ -636,6 +636,25 @@ def step_header_editor(rig):
           "the header does not show the title typed back")
 
 
+def step_header_controls_span(rig):
+    """On hover the pencil starts the free space after the title, the arrows end it."""
+    show(rig)
+    header = header_entry(rig, "Utilities")
+    check(header, "no Utilities header")
+    edit = header_button(rig, "Utilities", "editButton")
+    down = header_button(rig, "Utilities", "downButton")
+    controls = header_button(rig, "Utilities", "headerControls")
+    check(edit and down and controls, "no header controls on hover")
+    hx, _, hw, _ = header["frame"]
+    cx, _, cw, _ = controls["frame"]
+    check(abs(cx + cw - (hx + hw)) <= 1, f"the controls {controls['frame']} stop short of the "
+          f"header's end {header['frame']}")
+    check(abs(edit["frame"][0] - cx) <= 1, "the pencil is not at the start of the free space")
+    check(abs(down["frame"][0] + down["frame"][2] - (hx + hw)) <= 1,
+          f"the down arrow {down['frame']} is not at the header's end {header['frame']}")
+    rig.screenshot("header-controls", to_region(rig, header["frame"], 4))
+
+
 def step_drag_to_drop_list(rig):
     """Dragging a tile whose path holds '#' and '?' onto a drop target moves it."""
     show(rig)
@@ -774,6 +793,7 @@ STEPS = [
     step_dictionary_card,
     step_legible_over_other_windows,
     step_header_editor,
+    step_header_controls_span,
     step_header_arrows_follow_new_category,
     step_drag_to_drop_list,
     step_add_other_folders,

@@ -275,6 +275,29 @@ def step_full_screen(rig):
         eventually(lambda: rig.defaults().get("settings.fullscreen") is False)
 
 
+def step_top_fade(rig):
+    """Scrolled, the pinned header lies on the window's own background: beside its title
+    the window looks as it does beside the header at the top, no lighter band."""
+    show(rig)
+    header = eventually(lambda: named(rig, "header:Utilities"), 3)
+    check(header, "no Utilities header")
+    x, y, w, h = header["frame"]
+    beside = (x + 4, y + 8, 56, h - 16)  # left of the centred title
+    at_top, _ = rig.pixel_stats(rig.screenshot("fade-top", to_region(rig, beside)))
+    flick = named(rig, "gridFlickable")
+    rig.hover(*to_screen(rig, flick["frame"]))
+    rig.run(["xdotool", "click", "5"])
+    pinned = eventually(lambda: named(rig, "pinnedHeader:Utilities"), 3)
+    check(pinned, "scrolling did not pin the header")
+    time.sleep(0.5)
+    px, py, _, ph = pinned["frame"]
+    scrolled, _ = rig.pixel_stats(rig.screenshot("fade-scrolled",
+                                                 to_region(rig, (px + 4, py + 8, 56, ph - 16))))
+    check(abs(scrolled - at_top) < 0.02,
+          f"a band under the pinned header ({scrolled:.3f} against {at_top:.3f} at the top)")
+    rig.screenshot("top-fade", to_region(rig, (px, py, pinned["frame"][2], ph + 40)))
+
+
 def to_region(rig, frame, margin=0):
     """A scene frame (grown by `margin`) as a screen region."""
     x, y, _, _ = rig.geometry(LAUNCHER)
@@ -780,6 +803,7 @@ STEPS = [
     step_grid_is_centred,
     step_highlight_outline,
     step_full_screen,
+    step_top_fade,
     step_arrows_across_headers,
     step_escape_hides,
     step_command_digits,

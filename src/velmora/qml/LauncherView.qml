@@ -318,30 +318,47 @@ FocusScope {
             Layout.fillHeight: true
             clip: true
 
-            GridContent {
-                id: grid
-                anchors.fill: parent
-                screen: view.screen
-                sideMargin: view.sideMargin
-                listMode: view.listMode
-            }
-
             // The header of the category scrolled under the top edge, with the fade.
             readonly property var pinned: view.screen.pinnedHeader
             // At the very top the pinned header would sit exactly on the real one.
             readonly property bool decorated: pinned.categoryUUID !== undefined && grid.contentY > 1
+            readonly property real pinnedHeight: 38
+            readonly property real fadeHeight: 15
+
+            // Under the pinned header the grid is not drawn at all, so the header lies on the
+            // window's own background (painting a band there would stack a second fill on the
+            // translucent one). The software renderer has no masks: a clip does the hiding.
+            Item {
+                id: gridClip
+                anchors.fill: parent
+                anchors.topMargin: gridArea.decorated ? gridArea.pinnedHeight : 0
+                clip: gridArea.decorated
+
+                GridContent {
+                    id: grid
+                    // Still laid out over the whole area: only the drawing is cut.
+                    y: -gridClip.anchors.topMargin
+                    width: gridArea.width
+                    height: gridArea.height
+                    screen: view.screen
+                    sideMargin: view.sideMargin
+                    listMode: view.listMode
+                }
+            }
+            // Below the header the content fades in: the window's fill, from its own
+            // strength down to nothing.
             Rectangle {
-                // The pinned header's band: solid under the header, so what scrolls under
-                // it is hidden, then a short fade.
-                objectName: "pinnedBand"
+                objectName: "pinnedFade"
                 visible: gridArea.decorated
-                x: 20
-                width: parent.width - 40
-                height: 38 + 12
+                y: gridArea.pinnedHeight
+                width: parent.width
+                height: gridArea.fadeHeight
                 gradient: Gradient {
-                    GradientStop { position: 0.0; color: Theme.fade }
-                    GradientStop { position: 38 / 50; color: Theme.fade }
-                    GradientStop { position: 1.0; color: "transparent" }
+                    GradientStop { position: 0.0; color: Theme.backdrop }
+                    GradientStop {
+                        position: 1.0
+                        color: Qt.rgba(Theme.backdrop.r, Theme.backdrop.g, Theme.backdrop.b, 0)
+                    }
                 }
             }
             Loader {

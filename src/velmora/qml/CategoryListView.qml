@@ -67,5 +67,5 @@ ListView {
     }
 
     // Alt and a digit scroll the strip through the screen's scroll registry, animated.
-    Component.onCompleted: screen.attachCategoryStrip(strip)
+    Component.onCompleted: strip.screen.attachCategoryStrip(strip)
 }

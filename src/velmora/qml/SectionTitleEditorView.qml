@@ -61,7 +61,7 @@ Column {
             // Marked by the glyph the stored name draws as ("flame.fill" is listed by its
             // catalogue name).
             readonly property bool chosen: editorView.editor && modelData === editorView.editor.selectedSymbol
-            objectName: chosen ? "chosenSymbol" : ""
+            objectName: symbolCell.chosen ? "chosenSymbol" : ""
             Accessible.role: Accessible.ListItem
             Accessible.name: symbolCell.modelData
             Accessible.selectable: true

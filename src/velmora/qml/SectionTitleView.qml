@@ -104,7 +104,7 @@ Item {
     // 8): the pencil at its start, the arrows at its end.
     Item {
         id: controls
-        objectName: visible ? "headerControls" : ""
+        objectName: controls.visible ? "headerControls" : ""
         visible: (hover.hovered || header.activeFocus) && header.ordinary
         opacity: 0.8
         x: title.x + title.width + 8

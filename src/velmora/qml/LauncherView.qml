@@ -345,8 +345,8 @@ FocusScope {
                     listMode: view.listMode
                 }
             }
-            // Below the header the content fades in: the window's fill, from its own
-            // strength down to nothing.
+            // Below the header the content fades in under a veil of the window's fill. Kept
+            // faint: over the translucent window any fill reads as a lighter stripe.
             Rectangle {
                 objectName: "pinnedFade"
                 visible: gridArea.decorated
@@ -354,7 +354,10 @@ FocusScope {
                 width: parent.width
                 height: gridArea.fadeHeight
                 gradient: Gradient {
-                    GradientStop { position: 0.0; color: Theme.backdrop }
+                    GradientStop {
+                        position: 0.0
+                        color: Qt.rgba(Theme.backdrop.r, Theme.backdrop.g, Theme.backdrop.b, 0.5)
+                    }
                     GradientStop {
                         position: 1.0
                         color: Qt.rgba(Theme.backdrop.r, Theme.backdrop.g, Theme.backdrop.b, 0)

@@ -73,8 +73,8 @@ xdotool key ctrl+a BackSpace; xdotool type --delay 30 "12*(3+4)"; shot calculato
 xdotool key ctrl+a BackSpace; xdotool type --delay 30 "zzqx"; shot no-results 0.6
 "$velmora" --hide; sleep 0.5; "$velmora" --show; sleep 0.8
 # The editor: hover the first header, press its pencil (just after the title).
-xdotool mousemove 800 213; sleep 0.4; shot header-hover 0.3
-xdotool mousemove 707 222 click 1; shot editor 0.8
+xdotool mousemove 640 222; sleep 0.4; shot header-hover 0.3
+xdotool mousemove 707 222; sleep 0.3; xdotool click 1; shot editor 0.8
 xdotool key Escape; sleep 0.3
 "$velmora" --show; sleep 0.5
 # A tile dragged over the launcher: the drop list.

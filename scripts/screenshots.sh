@@ -56,6 +56,9 @@ at() { local id; id=$(win); eval "$(xdotool getwindowgeometry --shell "$id")"; x
 start
 "$velmora" --show; sleep 1
 xdotool key Down Right; shot grid
+# Scrolled: the pinned header over the window's own background, the rows fading in below.
+at 380 400; xdotool click 5 click 5; shot pinned-header 0.8
+"$velmora" --hide; sleep 0.5; "$velmora" --show; sleep 0.8
 # The launcher menu under the "…" button, then a tile's context menu.
 # (Escape closes the menu and hides the launcher; --show brings it back.)
 xdotool mousemove 924 144 click 1; shot menu 0.6; xdotool key Escape; sleep 0.3
@@ -69,9 +72,9 @@ xdotool type --delay 30 "cal"; shot search 0.6
 xdotool key ctrl+a BackSpace; xdotool type --delay 30 "12*(3+4)"; shot calculator 0.6
 xdotool key ctrl+a BackSpace; xdotool type --delay 30 "zzqx"; shot no-results 0.6
 "$velmora" --hide; sleep 0.5; "$velmora" --show; sleep 0.8
-# The editor: hover the first header, press its pencil.
-xdotool mousemove 800 213; sleep 0.4; shot header-hover 0.3
-xdotool mousemove 777 213 click 1; shot editor 0.8
+# The editor: hover the first header, press its pencil (just after the title).
+xdotool mousemove 640 222; sleep 0.4; shot header-hover 0.3
+xdotool mousemove 707 222; sleep 0.3; xdotool click 1; shot editor 0.8
 xdotool key Escape; sleep 0.3
 "$velmora" --show; sleep 0.5
 # A tile dragged over the launcher: the drop list.

@@ -379,6 +379,9 @@ QStringList LogManager::collectedSubsystems()
 
 void LogManager::start()
 {
+    // Marks where this launch's file begins to be kept: what the log shows after this line
+    // was logged with crash records and Qt's own messages already in place.
+    d->logger.info(QStringLiteral("Logging to %1").arg(logFilePath()));
     installCrashHandlers();
     installQtMessageHandler();
     watchApplicationState();

@@ -141,6 +141,27 @@ def responsive(rig):
 ONBOARDING = "Welcome to Velmora Launcher"
 
 
+def fixed_panel(rig, title):
+    """The window offers no resizing, minimising or maximising to the window manager."""
+    out = rig.run(["xprop", "-id", rig.window_id(title), "WM_NORMAL_HINTS",
+                   "_MOTIF_WM_HINTS"], check_rc=False) or ""
+    sizes = {}
+    for line in out.splitlines():
+        for kind in ("minimum", "maximum"):
+            if f"program specified {kind} size:" in line:
+                sizes[kind] = line.split(":")[1].strip()
+    marker = "_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = "
+    if marker not in out:
+        return False
+    # flags, functions, decorations: minimise and maximise neither offered nor drawn
+    flags, functions, decorations = (int(v, 16) for v in
+                                     out.split(marker)[1].splitlines()[0].split(",")[:3])
+    offered = functions & (0x8 | 0x10) if flags & 0x1 else 0x8
+    drawn = decorations & (0x10 | 0x20) if flags & 0x2 else 0x10
+    return (sizes.get("minimum") is not None and sizes.get("minimum") == sizes.get("maximum")
+            and not offered and not drawn)
+
+
 def step_onboarding_by_keyboard(rig):
     """First start: the tour, centred in its window, walked with Return, arrows and Return."""
     rig.start(onboarding_finished=False)
@@ -153,6 +174,7 @@ def step_onboarding_by_keyboard(rig):
     left = welcome["frame"][0]
     right = width - welcome["frame"][0] - welcome["frame"][2]
     check(abs(left - right) <= 1, f"the tour is off centre: {left} left, {right} right")
+    check(fixed_panel(rig, ONBOARDING), "the tour can be resized, minimised or maximised")
     rig.screenshot("onboarding-welcome")
     rig.key("Return")
     check(eventually(lambda: named(rig, "pagePicture", "OnboardingView")), "Return did not go on")
@@ -199,6 +221,90 @@ def step_grid_is_centred(rig):
     left = left_tile["frame"][0] * ratio
     right = w - (right_tile["frame"][0] + right_tile["frame"][2]) * ratio
     check(abs(left - right) <= 1.5, f"grid off centre: {left:.1f} px left, {right:.1f} px right")
+
+
+def step_highlight_outline(rig):
+    """The highlighted tile's outline lies 3 % of the icon's height inside the icon."""
+    show(rig)
+    rig.key("Right")
+    icon = eventually(lambda: named(rig, "highlightedIcon"), 3)
+    outline = named(rig, "highlightOutline")
+    check(icon and outline, "no highlighted tile")
+    ix, iy, iw, ih = icon["frame"]
+    ox, oy, ow, oh = outline["frame"]
+    inset = ih * 0.03
+    for side, got in (("left", ox - ix), ("top", oy - iy), ("right", ix + iw - ox - ow),
+                      ("bottom", iy + ih - oy - oh)):
+        check(abs(got - inset) <= 0.5, f"the outline's {side} inset is {got:.1f}, not {inset:.1f}")
+    rig.screenshot("highlight-grid", region=to_region(rig, icon["frame"], 12))
+
+
+def step_full_screen(rig):
+    """Full screen: the search row is 300 wide inside a capsule 10 larger on every side;
+    the category list keeps 4 + 20 below it (and the column's spacing)."""
+    show(rig)
+    open_launcher_menu(rig)
+    choose_menu(rig, "Full Screen")
+    try:
+        check(eventually(lambda: rig.defaults().get("settings.fullscreen") is True),
+              "Full Screen is not in the defaults file")
+        capsule = eventually(lambda: named(rig, "searchCapsule"), 5)
+        row = named(rig, "searchRow")
+        check(capsule and row, "no search capsule in full screen")
+        cx, cy, cw, ch = capsule["frame"]
+        rx, ry, rw, rh = row["frame"]
+        check(abs(rw - 300) <= 0.5, f"the search row is {rw} wide, not 300")
+        check(all(abs(v - 10) <= 0.5 for v in (rx - cx, ry - cy, cx + cw - rx - rw,
+                                                cy + ch - ry - rh)),
+              f"the capsule {capsule['frame']} is not 10 around the row {row['frame']}")
+        rig.run(["xdotool", "keydown", "alt"])
+        try:
+            time.sleep(0.5)  # the list's 0.2 s animation
+            categories = eventually(lambda: named(rig, "categoryList"), 3)
+            flick = named(rig, "gridFlickable")
+            check(categories and flick, "the category list did not show")
+            gap = flick["frame"][1] - categories["frame"][1] - categories["frame"][3]
+            check(abs(gap - (4 + 20 + 8)) <= 0.5, f"{gap} below the category list, not 4 + 20 + 8")
+            rig.screenshot("full-screen-category-list")
+        finally:
+            rig.run(["xdotool", "keyup", "alt"])
+    finally:
+        show(rig)
+        open_launcher_menu(rig)
+        choose_menu(rig, "Full Screen")
+        eventually(lambda: rig.defaults().get("settings.fullscreen") is False)
+
+
+def step_top_fade(rig):
+    """Scrolled, the pinned header lies on the window's own background: beside its title
+    the window looks as it does beside the header at the top, no lighter band."""
+    show(rig)
+    header = eventually(lambda: named(rig, "header:Utilities"), 3)
+    check(header, "no Utilities header")
+    x, y, w, h = header["frame"]
+    beside = (x + 4, y + 8, 56, h - 16)  # left of the centred title
+    at_top, _ = rig.pixel_stats(rig.screenshot("fade-top", to_region(rig, beside)))
+    flick = named(rig, "gridFlickable")
+    rig.hover(*to_screen(rig, flick["frame"]))
+    rig.run(["xdotool", "click", "5"])
+    pinned = eventually(lambda: named(rig, "pinnedHeader:Utilities"), 3)
+    check(pinned, "scrolling did not pin the header")
+    time.sleep(0.5)
+    px, py, _, ph = pinned["frame"]
+    scrolled, _ = rig.pixel_stats(rig.screenshot("fade-scrolled",
+                                                 to_region(rig, (px + 4, py + 8, 56, ph - 16))))
+    check(abs(scrolled - at_top) < 0.02,
+          f"a band under the pinned header ({scrolled:.3f} against {at_top:.3f} at the top)")
+    rig.screenshot("top-fade", to_region(rig, (px, py, pinned["frame"][2], ph + 40)))
+
+
+def to_region(rig, frame, margin=0):
+    """A scene frame (grown by `margin`) as a screen region."""
+    x, y, _, _ = rig.geometry(LAUNCHER)
+    ratio = (rig.report() or {}).get("devicePixelRatio", 1)
+    fx, fy, fw, fh = frame
+    return (x + (fx - margin) * ratio, y + (fy - margin) * ratio, (fw + 2 * margin) * ratio,
+            (fh + 2 * margin) * ratio)
 
 
 def step_arrows_across_headers(rig):
@@ -349,6 +455,19 @@ def step_view_type_menu(rig):
     check(grid(rig)["highlight"] == [9, 0], f"list Down x7: {grid(rig)['highlight']}")
     rig.key("Up")
     check(grid(rig)["highlight"] == [7, 0], f"list Up over a header: {grid(rig)['highlight']}")
+    # The highlighted row is outlined, not filled: its empty end looks like the row above's.
+    outline = eventually(lambda: named(rig, "highlightOutline"), 3)
+    check(outline, "no outline on the highlighted row")
+    x, y, w, h = outline["frame"]
+    selected = rig.screenshot("list-row-selected", to_region(rig, (x + w * 0.6, y + 8, w * 0.3,
+                                                                  h - 16)))
+    # rows are 8 apart (4 above and below each outline)
+    above = rig.screenshot("list-row-plain", to_region(rig, (x + w * 0.6, y - h, w * 0.3,
+                                                             h - 16)))
+    mean_selected, _ = rig.pixel_stats(selected)
+    mean_plain, _ = rig.pixel_stats(above)
+    check(abs(mean_selected - mean_plain) < 0.015,
+          f"the highlighted row is tinted ({mean_selected:.3f} against {mean_plain:.3f})")
 
 
 def step_restart_keeps_list(rig):
@@ -405,6 +524,7 @@ def step_settings_by_keyboard(rig):
     rig.key("ctrl+comma")
     check(eventually(lambda: shown(rig, "Settings")), "Ctrl+, did not open Settings")
     check(eventually(lambda: rig.focused_title().startswith("Settings")), "Settings has no focus")
+    check(rig.focused_title() == "Settings", f"Settings is titled {rig.focused_title()!r}")
     check(settings_uncovered(rig), "Settings opened behind the launcher")
     rig.key("Escape")
     check(eventually(lambda: not shown(rig, "Settings")), "Escape did not close Settings")
@@ -413,6 +533,56 @@ def step_settings_by_keyboard(rig):
     check(eventually(lambda: rig.focused_title().startswith("Settings")), "Settings has no focus")
     rig.key("ctrl+q")
     check(eventually(lambda: not rig.alive(), 5), "Ctrl+Q in Settings did not quit")
+
+
+def step_toggle_hides_every_window(rig):
+    """The toggle hides the whole program, Settings too, and the focus goes back."""
+    other = rig._spawn(["xmessage", "-name", "other", "-title", "other", "another program"])
+    try:
+        check(eventually(lambda: shown(rig, "other"), 5), "no other window")
+        show(rig)
+        rig.key("ctrl+comma")
+        check(eventually(lambda: shown(rig, "Settings")), "Ctrl+, did not open Settings")
+        rig.velmora_cmd("--toggle")
+        check(eventually(lambda: rig.focused_title() == LAUNCHER), "the toggle did not show")
+        rig.velmora_cmd("--toggle")
+        check(eventually(lambda: not shown(rig)), "the toggle did not hide the launcher")
+        check(eventually(lambda: not shown(rig, "Settings")), "Settings stayed on screen")
+        check(eventually(lambda: rig.focused_title() == "other"),
+              f"the focus went to {rig.focused_title()!r}, not back to the other window")
+    finally:
+        other.terminate()
+        other.wait()
+
+
+def step_start_up_order(rig):
+    """The log manager runs before the store opens and discovery starts: their start-up
+    entries are in this launch's log file, after its first line."""
+    rig.stop()
+    logs = os.path.join(rig.work, "data", "Velmora", "logs")
+    shutil.rmtree(logs, ignore_errors=True)
+    rig.start()
+    check(eventually(lambda: shown(rig), 10), "the launcher did not show at start")
+    hide(rig)  # deactivation collects the entries into the file
+
+    def lines():
+        files = [os.path.join(logs, f) for f in os.listdir(logs)] if os.path.isdir(logs) else []
+        check(len(files) <= 1, f"more than one log file for one launch: {files}")
+        with open(files[0], encoding="utf-8", errors="replace") if files else open(os.devnull) as f:
+            text = f.read().splitlines()
+        return text if any("NSMetadataQuery started." in t for t in text) else None
+    text = eventually(lines, 20)
+    check(text, "discovery's start is not in the log file")
+
+    def first(words):
+        return next((i for i, t in enumerate(text) if words in t), None)
+    logging, store, discovery = (first(w) for w in
+                                 ("Logging to", "Opened the store", "NSMetadataQuery started."))
+    check(None not in (logging, store, discovery),
+          f"missing start-up entries (log manager {logging}, store {store}, "
+          f"discovery {discovery})")
+    check(logging < store < discovery,
+          f"start-up order: log manager at {logging}, store at {store}, discovery at {discovery}")
 
 
 def header_entry(rig, title):
@@ -457,6 +627,16 @@ def step_header_editor(rig):
           f"the symbol search field {field['frame']} is outside the {w}x{h} window")
     check(eventually(lambda: (rig.report() or {}).get("focus") == "titleField", 2),
           f"the title field has no focus ({(rig.report() or {}).get('focus')!r})")
+    # Utilities keeps its store category's "wrench.and.screwdriver.fill": the list opens
+    # on that glyph, marked, far down the catalogue.
+    symbol_grid = named(rig, "symbolGrid")
+    chosen = eventually(lambda: named(rig, "chosenSymbol"), 3)
+    check(symbol_grid and chosen, "the current symbol is not marked in the list")
+    gx, gy, gw, gh = symbol_grid["frame"]
+    x, y, w, h = chosen["frame"]
+    cx, cy = x + w / 2, y + h / 2
+    check(gx <= cx <= gx + gw and gy <= cy <= gy + gh,
+          f"the marked symbol at {chosen['frame']} is outside the list {symbol_grid['frame']}")
     rig.key("ctrl+a")
     rig.type("Tools")
     rig.key("Escape")
@@ -477,6 +657,25 @@ def step_header_editor(rig):
     # What a person waits for before going on: the header shows the title again.
     check(eventually(lambda: named(rig, "header:Utilities"), 5),
           "the header does not show the title typed back")
+
+
+def step_header_controls_span(rig):
+    """On hover the pencil starts the free space after the title, the arrows end it."""
+    show(rig)
+    header = header_entry(rig, "Utilities")
+    check(header, "no Utilities header")
+    edit = header_button(rig, "Utilities", "editButton")
+    down = header_button(rig, "Utilities", "downButton")
+    controls = header_button(rig, "Utilities", "headerControls")
+    check(edit and down and controls, "no header controls on hover")
+    hx, _, hw, _ = header["frame"]
+    cx, _, cw, _ = controls["frame"]
+    check(abs(cx + cw - (hx + hw)) <= 1, f"the controls {controls['frame']} stop short of the "
+          f"header's end {header['frame']}")
+    check(abs(edit["frame"][0] - cx) <= 1, "the pencil is not at the start of the free space")
+    check(abs(down["frame"][0] + down["frame"][2] - (hx + hw)) <= 1,
+          f"the down arrow {down['frame']} is not at the header's end {header['frame']}")
+    rig.screenshot("header-controls", to_region(rig, header["frame"], 4))
 
 
 def step_drag_to_drop_list(rig):
@@ -620,6 +819,9 @@ STEPS = [
     step_onboarding_by_keyboard,
     step_start,
     step_grid_is_centred,
+    step_highlight_outline,
+    step_full_screen,
+    step_top_fade,
     step_arrows_across_headers,
     step_escape_hides,
     step_command_digits,
@@ -634,9 +836,12 @@ STEPS = [
     step_dictionary_card,
     step_legible_over_other_windows,
     step_header_editor,
+    step_header_controls_span,
     step_header_arrows_follow_new_category,
     step_drag_to_drop_list,
     step_add_other_folders,
+    step_toggle_hides_every_window,
+    step_start_up_order,
     step_settings_by_keyboard,
 ]
 

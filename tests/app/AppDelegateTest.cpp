@@ -133,6 +133,18 @@ private slots:
                  qPrintable(QString::number(onboarding.width())));
     }
 
+    // A fixed panel: one size, and only the close button among the title bar's buttons.
+    void onboardingIsAFixedPanel()
+    {
+        start();
+        QWindow *tour = m_delegate->onboardingWindow();
+        QCOMPARE(tour->minimumSize(), tour->size());
+        QCOMPARE(tour->maximumSize(), tour->size());
+        QVERIFY(tour->flags().testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!tour->flags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!tour->flags().testFlag(Qt::WindowMaximizeButtonHint));
+    }
+
     void firstLaunchShowsOnboardingOnly()
     {
         start();
@@ -176,6 +188,23 @@ private slots:
         QVERIFY(!m_delegate->window()->isVisible());
         m_hotKey->pressAndRelease();
         QVERIFY(m_delegate->window()->isVisible());
+    }
+
+    // The toggle hides the application: Settings and a tour left open behind the launcher
+    // go with it, so the focus returns to the window the user came from.
+    void toggleHidesEveryWindow()
+    {
+        m_settings->setIsOnboardingFinished(true);
+        start(true);
+        m_delegate->showSettings();
+        m_hotKey->pressAndRelease();
+        QVERIFY(m_delegate->window()->isVisible());
+        QVERIFY(m_delegate->settingsWindow()->isVisible());
+        m_delegate->onboardingWindow()->show(); // reopened from About
+        m_hotKey->pressAndRelease();
+        QVERIFY(!m_delegate->window()->isVisible());
+        QVERIFY(!m_delegate->settingsWindow()->isVisible());
+        QVERIFY(!m_delegate->onboardingWindow()->isVisible());
     }
 
     // Shown but not (yet) active, as when the desktop refuses it the focus: the toggle

@@ -45,7 +45,8 @@ class LauncherViewTest : public QObject {
     Q_OBJECT
 
     struct Screen {
-        Screen()
+        // `moreCategories`: that many further categories of one app each.
+        explicit Screen(int moreCategories = 0)
             : settings(f.defaults.get())
         {
             QObject::disconnect(f.store.get(), &DataModel::didSave, f.model.get(), nullptr);
@@ -56,6 +57,10 @@ class LauncherViewTest : public QObject {
                 content[0].apps.append(f.app(QString::fromLatin1(name), tools));
             for (const char *name : {"Chess", "Mines"})
                 content[1].apps.append(f.app(QString::fromLatin1(name), games));
+            for (int i = 0; i < moreCategories; ++i) {
+                Category *more = f.category(QStringLiteral("More %1").arg(i), 3 + i);
+                content.append({more, {f.app(QStringLiteral("App %1").arg(i), more)}});
+            }
             f.model->setLauncherContent(content);
             screen = std::make_unique<LauncherScreen>(*f.model);
             content_.engine().addImageProvider(QStringLiteral("appicon"), new AppIconProvider);
@@ -95,6 +100,8 @@ private slots:
     void menuTakesEscapeAndClosesWithTheLauncher();
     void submenuEntryShowsTheSubmenusSymbol();
     void emptyDiscoveryOffersTheFolderSettings();
+    void dropListShowsItsScrollBarWhenItDoesNotFit_data();
+    void dropListShowsItsScrollBarWhenItDoesNotFit();
 };
 
 void LauncherViewTest::tilesAndHeadersAreBuilt()
@@ -239,6 +246,33 @@ void LauncherViewTest::emptyDiscoveryOffersTheFolderSettings()
         names.append(args.at(0).toString());
     QVERIFY2(names.contains(QStringLiteral("showPreferencePermissions")),
              qPrintable(names.join(u',')));
+}
+
+void LauncherViewTest::dropListShowsItsScrollBarWhenItDoesNotFit_data()
+{
+    QTest::addColumn<int>("moreCategories");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("fits") << 0 << false;
+    QTest::newRow("does not fit") << 20 << true;
+}
+
+// Not only once scrolled: a list taller than the window shows at once that it scrolls.
+void LauncherViewTest::dropListShowsItsScrollBarWhenItDoesNotFit()
+{
+    QFETCH(int, moreCategories);
+    QFETCH(bool, shown);
+    Screen s(moreCategories);
+    s.f.model->setShowDropList(true);
+    auto *bar = qobject_cast<QQuickItem *>(s.named("dropListScrollBar"));
+    QVERIFY(bar);
+    const auto drawn = [bar] {
+        auto *handle = bar->property("contentItem").value<QQuickItem *>();
+        return bar->isVisible() && handle && handle->isVisible() && handle->opacity() > 0.1;
+    };
+    if (shown)
+        QTRY_VERIFY(drawn());
+    QTest::qWait(300);
+    QCOMPARE(drawn(), shown);
 }
 
 QTEST_MAIN(LauncherViewTest)

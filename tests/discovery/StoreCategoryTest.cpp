@@ -1,5 +1,9 @@
 #include "velmora/discovery/StoreCategory.h"
 
+#include "kestrelkit/SFSymbols.h"
+
+#include <QFile>
+
 #include <QSet>
 #include <QtTest>
 
@@ -24,6 +28,20 @@ private slots:
         QCOMPARE(raws.size(), 40);
         QCOMPARE(all.front(), StoreCategory::business);
         QCOMPARE(all.back(), StoreCategory::weather);
+    }
+
+    // A new category's icon is its store category's symbol: each one draws a glyph of the
+    // catalogue, never the placeholder ("airplane" once drew "?").
+    void everySymbolDrawsFromTheCatalogue()
+    {
+        using kestrelkit::SFSymbols;
+        if (!QFile::exists(QString::fromLatin1(SFSymbols::kDefaultMapFile)))
+            QSKIP("fonts-material-design-icons-iconfont is not installed");
+        QStringList missing;
+        for (StoreCategory c : velmora::allStoreCategories())
+            if (SFSymbols::shared().resolve(velmora::symbolName(c)).isEmpty())
+                missing << velmora::symbolName(c);
+        QCOMPARE(missing, QStringList());
     }
 
     void fromRawValue_data()

@@ -17,6 +17,8 @@ private slots:
     void glyphs();
     void unreadableMapIsEmpty();
     void everyAliasDrawsFromTheInstalledCatalogue();
+    void namesTheScreensUseDraw_data();
+    void namesTheScreensUseDraw();
 };
 
 namespace {
@@ -97,6 +99,46 @@ void SFSymbolsTest::everyAliasDrawsFromTheInstalledCatalogue()
     for (auto it = aliases.begin(); it != aliases.end(); ++it)
         QVERIFY2(!symbols.resolve(it.key()).isEmpty(),
                  qPrintable(it.key() + QStringLiteral(" -> ") + it.value()));
+}
+
+// The names the screens ask for, by where they appear (the store categories' names are
+// checked over every case in StoreCategoryTest). None may fall back to the placeholder.
+void SFSymbolsTest::namesTheScreensUseDraw_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("reserved categories") << QStringList{"pin.fill", "eye.slash.fill", "ellipsis"};
+    QTest::newRow("launcher menu") << QStringList{"magnifyingglass",
+                                                  "ellipsis.circle",
+                                                  "viewfinder",
+                                                  "square.grid.2x2",
+                                                  "rectangle.grid.1x2",
+                                                  "arrow.up.left.and.arrow.down.right",
+                                                  "gear",
+                                                  "envelope",
+                                                  "arrow.triangle.2.circlepath"};
+    QTest::newRow("tile menu") << QStringList{"folder.fill",    "tag",      "pin.fill",
+                                              "pin.slash.fill", "eye.fill", "eye.slash.fill"};
+    QTest::newRow("section header")
+        << QStringList{"chevron.down", "chevron.left", "pencil.line", "arrow.up", "arrow.down"};
+    QTest::newRow("import group") << QStringList{"folder"};
+    QTest::newRow("settings") << QStringList{"gearshape",        "lock",        "info.circle",
+                                             "plus.circle.fill", "folder.fill", "trash"};
+    QTest::newRow("onboarding") << QStringList{"menucard",    "pencil.line", "command",
+                                               "option",      "space",       "fireworks",
+                                               "arrow.right", "arrow.left",  "checkmark"};
+}
+
+void SFSymbolsTest::namesTheScreensUseDraw()
+{
+    QFETCH(QStringList, names);
+    if (!QFile::exists(QString::fromLatin1(SFSymbols::kDefaultMapFile)))
+        QSKIP("fonts-material-design-icons-iconfont is not installed");
+    const SFSymbols &symbols = SFSymbols::shared();
+    const QString placeholder(QChar(SFSymbols::kPlaceholderCodepoint));
+    for (const QString &name : names) {
+        QVERIFY2(!symbols.resolve(name).isEmpty(), qPrintable(name));
+        QVERIFY2(symbols.glyph(name) != placeholder, qPrintable(name));
+    }
 }
 
 QTEST_GUILESS_MAIN(SFSymbolsTest)

@@ -71,6 +71,40 @@ QString path(const QString &name)
 
 } // namespace
 
+// A horizontal list as the category strip's scroll area: ten buttons 100 wide, 200 of
+// them visible, with margins of 18 on both sides.
+class FakeStrip : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(double contentX MEMBER m_contentX NOTIFY contentXChanged)
+    Q_PROPERTY(double contentY MEMBER m_contentY NOTIFY contentYChanged)
+    Q_PROPERTY(double width MEMBER m_width CONSTANT)
+    Q_PROPERTY(double height MEMBER m_height CONSTANT)
+    Q_PROPERTY(double contentWidth MEMBER m_contentWidth CONSTANT)
+    Q_PROPERTY(double contentHeight MEMBER m_height CONSTANT)
+    Q_PROPERTY(double originX MEMBER m_originX CONSTANT)
+    Q_PROPERTY(double leftMargin MEMBER m_margin CONSTANT)
+    Q_PROPERTY(double rightMargin MEMBER m_margin CONSTANT)
+public:
+    double m_contentX = 400;
+    double m_contentY = 0;
+    double m_width = 200;
+    double m_height = 34;
+    double m_contentWidth = 1000;
+    double m_originX = 0;
+    double m_margin = 18;
+
+    void attachTo(LauncherScreen &screen)
+    {
+        screen.attachCategoryStrip(this);
+        for (int i = 0; i < 10; ++i)
+            screen.setCategoryStripFrame(i, 100.0 * i, 100);
+    }
+
+signals:
+    void contentXChanged();
+    void contentYChanged();
+};
+
 class LauncherScreenTest : public QObject {
     Q_OBJECT
 
@@ -158,14 +192,18 @@ void LauncherScreenTest::optionDigits_data()
     QTest::addColumn<bool>("presented");
     QTest::addColumn<QVariantMap>("userInfo");
     QTest::addColumn<QString>("focused"); // title, "" for none, "-" unchanged (Tools)
+    // The strip's contentX once scrolled: the chosen button in the centre, or the strip's
+    // start (its margin shown) for All.
+    QTest::addColumn<double>("stripX");
 
     const auto key = [](const QVariant &v) { return QVariantMap{{QStringLiteral("key"), v}}; };
-    QTest::newRow("3 chooses the second offered") << true << key(QStringLiteral("3")) << "Games";
-    QTest::newRow("1 returns to All") << true << key(QStringLiteral("1")) << "";
-    QTest::newRow("not presented: ignored") << false << key(QStringLiteral("3")) << "-";
-    QTest::newRow("no button for 7") << true << key(QStringLiteral("7")) << "-";
-    QTest::newRow("no user info") << true << QVariantMap() << "-";
-    QTest::newRow("key not a string") << true << key(3) << "-";
+    QTest::newRow("3 chooses the second offered")
+        << true << key(QStringLiteral("3")) << "Games" << 150.0;
+    QTest::newRow("1 returns to All") << true << key(QStringLiteral("1")) << "" << -18.0;
+    QTest::newRow("not presented: ignored") << false << key(QStringLiteral("3")) << "-" << 400.0;
+    QTest::newRow("no button for 7") << true << key(QStringLiteral("7")) << "-" << 400.0;
+    QTest::newRow("no user info") << true << QVariantMap() << "-" << 400.0;
+    QTest::newRow("key not a string") << true << key(3) << "-" << 400.0;
 }
 
 void LauncherScreenTest::optionDigits()
@@ -173,12 +211,14 @@ void LauncherScreenTest::optionDigits()
     QFETCH(bool, presented);
     QFETCH(QVariantMap, userInfo);
     QFETCH(QString, focused);
+    QFETCH(double, stripX);
     LauncherFixture f;
     Library lib(f);
     LauncherScreen screen(*f.model);
+    FakeStrip strip;
+    strip.attachTo(screen);
     f.model->setFocusedCategory(lib.tools);
     screen.setCategoryListPresented(presented);
-    QSignalSpy scrolls(&screen, &LauncherScreen::categoryListScrollRequested);
 
     post("keyboardPressedOptionNumberSet", userInfo);
     QCoreApplication::processEvents();
@@ -186,8 +226,15 @@ void LauncherScreenTest::optionDigits()
     const QString expected = focused == QLatin1String("-") ? QStringLiteral("Tools") : focused;
     QCOMPARE(f.model->focusedCategory() ? f.model->focusedCategory()->title() : QString(),
              expected);
-    QCOMPARE(scrolls.size(), focused == QLatin1String("-") ? 0 : 1);
     QCOMPARE(screen.categoryListShown(), presented || !expected.isEmpty());
+    if (stripX != 400.0) {
+        // Animated: still on its way right after the key.
+        QVERIFY2(strip.m_contentX > stripX && strip.m_contentX <= 400.0,
+                 qPrintable(QString::number(strip.m_contentX)));
+    }
+    QTRY_COMPARE(strip.m_contentX, stripX);
+    QTest::qWait(50);
+    QCOMPARE(strip.m_contentX, stripX);
 }
 
 void LauncherScreenTest::modifierKeysDriveTheScreenState()

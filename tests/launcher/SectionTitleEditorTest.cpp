@@ -17,6 +17,8 @@ private slots:
     void symbolSearch_data();
     void symbolSearch();
     void choosingASymbolSetsTheIcon();
+    void storedNameIsMarkedByItsGlyph_data();
+    void storedNameIsMarkedByItsGlyph();
 };
 
 void SectionTitleEditorTest::titleRule_data()
@@ -110,6 +112,52 @@ void SectionTitleEditorTest::choosingASymbolSetsTheIcon()
     QCOMPARE(editor.selectedIndex(), 1);
     QCOMPARE(selected.size(), 1);
     QVERIFY(f.context().hasChanges()); // left to the store's autosave
+}
+
+// Store categories store names such as "flame.fill"; the catalogue lists the glyph under its
+// own name, which is the cell to mark and scroll to.
+void SectionTitleEditorTest::storedNameIsMarkedByItsGlyph_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QString>("marked");
+    QTest::addColumn<int>("index");
+    QTest::newRow("catalogue name") << "folder"
+                                    << ""
+                                    << "folder" << 0;
+    QTest::newRow("store-category name") << "flame.fill"
+                                         << ""
+                                         << "local_fire_department" << 1;
+    QTest::newRow("filtered away") << "flame.fill"
+                                   << "star"
+                                   << "local_fire_department" << -1;
+    QTest::newRow("unknown name") << "no.such.symbol"
+                                  << ""
+                                  << "" << -1;
+}
+
+void SectionTitleEditorTest::storedNameIsMarkedByItsGlyph()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, search);
+    QFETCH(QString, marked);
+    QFETCH(int, index);
+    LauncherFixture f;
+    Category *category = f.category(QStringLiteral("A"), 1);
+    category->setSystemIconName(stored);
+    const auto resolve = [](const QString &name) {
+        return name == QLatin1String("flame.fill") ? QStringLiteral("local_fire_department")
+                                                   : QString();
+    };
+    SectionTitleEditor editor(
+        category,
+        {QStringLiteral("folder"), QStringLiteral("local_fire_department"), QStringLiteral("star")},
+        resolve);
+    editor.setSearchText(search);
+    QCOMPARE(editor.selectedSymbol(), marked);
+    QCOMPARE(editor.selectedIndex(), index);
+    // Marking writes nothing: the stored name stays as it was.
+    QCOMPARE(category->systemIconName(), stored);
 }
 
 QTEST_GUILESS_MAIN(SectionTitleEditorTest)

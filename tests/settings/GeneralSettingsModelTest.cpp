@@ -2,6 +2,7 @@
 
 #include "velmora/launcher/SearchFields.h"
 #include "velmora/settings/GeneralSettingsModel.h"
+#include "velmora/settings/OnboardingController.h"
 
 #include "kestrelkit/DefaultsStore.h"
 
@@ -53,6 +54,34 @@ private slots:
 
         model.setStartAtLoginEnable(false); // no change, no signal
         QCOMPARE(changed.count(), 2);
+    }
+
+    // Turned on in the tour, the General tab shows it on in the same run, and back.
+    void tourAndGeneralTabShareOneState()
+    {
+        const LoginItem item(m_tmp->filePath(QStringLiteral("autostart")),
+                             QStringLiteral("velmora"));
+        auto state = std::make_shared<velmora::StartAtLoginSwitch>(item);
+        velmora::OnboardingController tour(state);
+        GeneralSettingsModel general(state, m_store.get());
+        QSignalSpy generalChanged(&general, &GeneralSettingsModel::isStartAtLoginEnableChanged);
+        QSignalSpy tourChanged(&tour, &velmora::OnboardingController::isStartAtLoginEnableChanged);
+
+        tour.setStartAtLoginEnable(true);
+        QVERIFY(general.isStartAtLoginEnable());
+        QCOMPARE(generalChanged.count(), 1);
+        QVERIFY(QFile::exists(item.entryPath()));
+
+        general.setStartAtLoginEnable(false);
+        QVERIFY(!tour.isStartAtLoginEnable());
+        QCOMPARE(tourChanged.count(), 2);
+        QVERIFY(!QFile::exists(item.entryPath()));
+
+        // The tour reads the entry again when reopened; the tab follows what it found.
+        QVERIFY(item.enable().succeeded());
+        tour.restart();
+        QVERIFY(general.isStartAtLoginEnable());
+        QCOMPARE(generalChanged.count(), 3);
     }
 
     void matchKeywordsIsOnUntilTurnedOff()

@@ -95,14 +95,12 @@ void AppDelegate::applicationDidFinishLaunching()
         m_hooks.startDiscovery();
 
     createOnboardingWindow();
-    if (m_settings.isOnboardingFinished()) {
-        centerOnPointerScreen(*m_onboardingWindow);
+    // Fitted to the screen before it is mapped: a window manager may keep the first size.
+    placeOnboardingWindow();
+    if (m_settings.isOnboardingFinished())
         QTimer::singleShot(0, m_onboardingWindow.get(), &QWindow::hide);
-    } else {
-        // Fitted to the screen before it is mapped: a window manager may keep the first size.
-        centerOnPointerScreen(*m_onboardingWindow);
+    else
         bringToFront(*m_onboardingWindow);
-    }
 
     createLauncherWindow();
     if (!m_options.launchedAsLoginItem && m_settings.isOnboardingFinished()) {
@@ -152,6 +150,15 @@ void AppDelegate::createOnboardingWindow()
     m_onboardingWindow->resize(1000, 500);
     if (m_hooks.buildOnboardingContent)
         m_hooks.buildOnboardingContent(*m_onboardingWindow);
+}
+
+void AppDelegate::placeOnboardingWindow()
+{
+    // The tour is a fixed panel: pinning the size (after fitting it to the screen) is what
+    // makes window managers drop the resize handles and the maximise button.
+    centerOnPointerScreen(*m_onboardingWindow);
+    m_onboardingWindow->setMinimumSize(m_onboardingWindow->size());
+    m_onboardingWindow->setMaximumSize(m_onboardingWindow->size());
 }
 
 void AppDelegate::createLauncherWindow()
@@ -272,7 +279,7 @@ void AppDelegate::toggleLauncher(bool wasKey)
     // can be shown but not yet (or never, when the desktop refuses the focus) active;
     // the user pressing the toggle then still means "away with it".
     if (wasKey || m_window->isVisible()) {
-        hideLauncher();
+        hideApplication();
         return;
     }
     m_onboardingWindow->hide();
@@ -289,6 +296,15 @@ void AppDelegate::presentLauncher()
 void AppDelegate::hideLauncher()
 {
     m_window->hide();
+}
+
+void AppDelegate::hideApplication()
+{
+    // Every window of ours goes, so the window manager hands the focus back to the window
+    // that had it before us, not to the tour or Settings left open behind the launcher.
+    hideLauncher();
+    m_settingsWindow->hide();
+    m_onboardingWindow->hide();
 }
 
 void AppDelegate::showSettings()

@@ -59,6 +59,8 @@ public:
     void showSettings();
     void menubarIconClicked();
     void hideLauncher();
+    // The toggle's "hide the application": the launcher, Settings and the tour.
+    void hideApplication();
     // One line from a later `velmora`: "reopen", "toggle", "show" or "hide".
     void handleInstanceMessage(const QString &message);
 
@@ -83,6 +85,7 @@ signals:
 
 private:
     void createOnboardingWindow();
+    void placeOnboardingWindow();
     void createLauncherWindow();
     void createSettingsWindow();
     void registerHotKey();

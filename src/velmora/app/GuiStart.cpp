@@ -139,7 +139,8 @@ int runGui(int &argc, char **argv, const GuiRequest &request, const GuiTuning &t
     applyGraphicsBackend();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velmora"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Velmora Launcher"));
+    // No application display name: Qt would append it to every window title, and the
+    // settings window is titled "Settings" alone.
     QApplication::setDesktopFileName(QStringLiteral("org.velmora.Launcher"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/velmora/AppIcon.svg")));
     // Before any window or text exists, so that everything is built in the user's language.
@@ -158,6 +159,12 @@ int runGui(int &argc, char **argv, const GuiRequest &request, const GuiTuning &t
         std::fprintf(stderr, "velmora: %s\n", qPrintable(instance.errorString()));
         return 1;
     }
+
+    // The analytics client and the log manager before anything else of ours runs: the
+    // store, discovery and the windows then log with crash records and Qt's own messages
+    // already going to this launch's log file.
+    kestrelkit::Analytics::shared();
+    kestrelkit::LogManager::shared().start();
 
     PublicSettings &settings = PublicSettings::shared();
     WindowContent content;
@@ -194,12 +201,11 @@ int runGui(int &argc, char **argv, const GuiRequest &request, const GuiTuning &t
     screenHooks.discovery = &AppDiscoverService::shared();
     LauncherScreen launcherScreen(viewObject, screenHooks);
     launcherScreen.setAnimationsEnabled(MotionPreference::desktopWantsAnimations());
-    AppDiscoverService::shared().start();
     Updater updater(kestrelkit::BundleInfo::main().appVersion());
 
     AppDelegate::Hooks hooks;
-    hooks.startAnalytics = [] { kestrelkit::Analytics::shared(); };
-    hooks.createLogManager = [] { kestrelkit::LogManager::shared().start(); };
+    // Analytics and the log manager already run (above, before the store opened).
+    hooks.startDiscovery = [] { AppDiscoverService::shared().start(); };
     hooks.checkForUpdates = [&updater](bool userInitiated) {
         updater.checkForUpdates(userInitiated);
     };

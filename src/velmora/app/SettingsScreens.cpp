@@ -33,10 +33,11 @@ SettingsScreens::SettingsScreens(PublicSettings &settings, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_tabs(std::make_unique<SettingsTabController>())
-    , m_general(std::make_unique<GeneralSettingsModel>(LoginItem()))
+    , m_startAtLogin(std::make_shared<StartAtLoginSwitch>(LoginItem()))
+    , m_general(std::make_unique<GeneralSettingsModel>(m_startAtLogin))
     , m_folders(std::make_unique<FoldersSettingsModel>(FolderManager::shared()))
     , m_about(std::make_unique<AboutModel>(kestrelkit::BundleInfo::main()))
-    , m_onboarding(std::make_unique<OnboardingController>(LoginItem()))
+    , m_onboarding(std::make_unique<OnboardingController>(m_startAtLogin))
     , m_hotKeyGuide(HotKeyGuide::forSession())
 {
     m_general->setHotKeyGuide(m_hotKeyGuide.get());

@@ -16,6 +16,7 @@ class HotKeyGuide;
 class OnboardingController;
 class PublicSettings;
 class SettingsTabController;
+class StartAtLoginSwitch;
 class WindowContent;
 
 // The models behind the settings window and the onboarding, connected to the shell:
@@ -37,6 +38,8 @@ private:
     PublicSettings &m_settings;
     AppDelegate *m_delegate = nullptr;
     std::unique_ptr<SettingsTabController> m_tabs;
+    // One state behind the tour's and the General tab's switches.
+    std::shared_ptr<StartAtLoginSwitch> m_startAtLogin;
     std::unique_ptr<GeneralSettingsModel> m_general;
     std::unique_ptr<FoldersSettingsModel> m_folders;
     std::unique_ptr<AboutModel> m_about;

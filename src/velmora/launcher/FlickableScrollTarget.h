@@ -10,11 +10,17 @@ namespace velmora {
 
 // Adapts a QML Flickable (read through its properties: contentX/Y, contentWidth/Height,
 // width, height) to the ScrollTarget a ScrollViewProxy acts on. Animated scrolls run
-// a 0.3 s animation of contentY. Main thread only.
+// a 0.3 s animation of contentY, or of contentX for a horizontal one. Main thread only.
 class FlickableScrollTarget final : public ScrollTarget {
     Q_OBJECT
 public:
-    explicit FlickableScrollTarget(QObject *flickable, QObject *parent = nullptr);
+    explicit FlickableScrollTarget(QObject *flickable, QObject *parent = nullptr,
+                                   Qt::Orientation orientation = Qt::Vertical);
+
+    // Horizontal: the document starts at the leading margin, wherever the view's origin is
+    // (a right-to-left list lays its items out at negative x). An item's x in the view's
+    // content, in the document's coordinates.
+    [[nodiscard]] double documentX(double contentX) const;
 
     [[nodiscard]] QSizeF visibleSize() const override;
     [[nodiscard]] QMarginsF contentInsets() const override;
@@ -32,7 +38,10 @@ private slots:
 private:
     [[nodiscard]] double number(const char *property) const;
 
+    void scrollHorizontally(const QRectF &rect, bool animated);
+
     QPointer<QObject> m_flickable;
+    Qt::Orientation m_orientation;
     bool m_animationsEnabled = true;
     QPropertyAnimation *m_animation;
 };

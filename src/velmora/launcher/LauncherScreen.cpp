@@ -305,11 +305,48 @@ void LauncherScreen::setAnimationsEnabled(bool enabled)
     if (m_animationsEnabled == enabled)
         return;
     m_animationsEnabled = enabled;
-    if (m_savedProxy) {
-        if (auto *target = qobject_cast<FlickableScrollTarget *>(m_savedProxy->scrollView()))
+    for (const auto &proxy : {m_savedProxy, m_stripProxy}) {
+        if (!proxy)
+            continue;
+        if (auto *target = qobject_cast<FlickableScrollTarget *>(proxy->scrollView()))
             target->setAnimationsEnabled(enabled);
     }
     emit animationsEnabledChanged();
+}
+
+void LauncherScreen::attachCategoryStrip(QObject *flickable)
+{
+    if (!flickable)
+        return;
+    if (!m_stripProxy)
+        m_stripProxy.emplace();
+    auto *current = qobject_cast<FlickableScrollTarget *>(m_stripProxy->scrollView());
+    if (current && current->flickable() == flickable)
+        return;
+    auto *target = new FlickableScrollTarget(flickable, this, Qt::Horizontal);
+    target->setAnimationsEnabled(m_animationsEnabled);
+    m_stripProxy->attachScrollView(target);
+}
+
+void LauncherScreen::setCategoryStripFrame(int index, double x, double width)
+{
+    if (!m_stripProxy || index < 0)
+        return;
+    const std::optional<int> digit = index == 0 ? std::optional<int>(1) : optionDigit(index - 1);
+    if (!digit)
+        return; // beyond the tenth button: no key, not registered
+    auto *target = qobject_cast<FlickableScrollTarget *>(m_stripProxy->scrollView());
+    const double documentX = target ? target->documentX(x) : x;
+    m_stripProxy->setFrame(ScrollId(*digit), QRectF(documentX, 0, width, 1));
+}
+
+void LauncherScreen::scrollCategoryStripTo(int index)
+{
+    if (!m_stripProxy || !m_stripProxy->scrollView())
+        return;
+    const std::optional<int> digit = index == 0 ? std::optional<int>(1) : optionDigit(index - 1);
+    if (digit)
+        m_stripProxy->scrollTo(ScrollId(*digit), Alignment::center, true);
 }
 
 void LauncherScreen::attachFlickable(QObject *flickable)
@@ -663,7 +700,7 @@ void LauncherScreen::optionNumberPressed(const QVariantMap &userInfo)
     if (text == QLatin1String("1")) {
         m_viewObject->setFocusedCategory(nullptr);
         QMetaObject::invokeMethod(
-            this, [this] { emit categoryListScrollRequested(0); }, Qt::QueuedConnection);
+            this, [this] { scrollCategoryStripTo(0); }, Qt::QueuedConnection);
         return;
     }
     const QList<Category *> offered = offeredCategories();
@@ -671,7 +708,9 @@ void LauncherScreen::optionNumberPressed(const QVariantMap &userInfo)
         const auto digit = optionDigit(i);
         if (digit && QString::number(*digit) == text) {
             m_viewObject->setFocusedCategory(offered[i]);
-            emit categoryListScrollRequested(int(i) + 1);
+            // Once the strip has redrawn its buttons for the new choice.
+            QMetaObject::invokeMethod(
+                this, [this, i] { scrollCategoryStripTo(int(i) + 1); }, Qt::QueuedConnection);
             return;
         }
     }
@@ -925,7 +964,9 @@ QObject *LauncherScreen::makeEditor(const QString &categoryUUID)
     Category *category = categoryByUUID(categoryUUID);
     if (!category)
         return nullptr;
-    auto *editor = new SectionTitleEditor(category, kestrelkit::SFSymbols::allSymbols());
+    auto *editor = new SectionTitleEditor(
+        category, kestrelkit::SFSymbols::allSymbols(),
+        [](const QString &name) { return kestrelkit::SFSymbols::shared().resolve(name); });
     connect(editor, &SectionTitleEditor::categoryEdited, this, &LauncherScreen::recordsChanged);
     return editor; // unparented: QML owns it
 }

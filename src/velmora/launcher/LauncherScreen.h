@@ -153,6 +153,14 @@ public:
     Q_INVOKABLE void trackScrollOffset(double offset);
     Q_INVOKABLE void scrollToTop(bool animated = true);
 
+    // --- the category strip's own scroll area and registry ---
+    // The strip's horizontal Flickable (its ListView); Alt and a digit scroll it, animated.
+    Q_INVOKABLE void attachCategoryStrip(QObject *flickable);
+    // The button at strip `index` (0 = All) lies at `x` (its x in the view's content) and is
+    // `width` wide; registered under its Alt digit (All under 1).
+    Q_INVOKABLE void setCategoryStripFrame(int index, double x, double width);
+    [[nodiscard]] std::optional<ScrollViewProxy> stripProxy() const { return m_stripProxy; }
+
     // --- reactions ---
     Q_INVOKABLE void gridShown();
     // The top bar's width: applied at once when first shown, then debounced.
@@ -240,14 +248,14 @@ signals:
     void scrollViewChanged();
     void focusSearchField();
     void layoutChanged();
-    // The category list should bring its button at `index` (0 = All) into the centre.
-    void categoryListScrollRequested(int index);
     // A record changed through the screen (menu actions, moves, editor).
     void recordsChanged();
     void calculatorCopiedChanged();
 
 private:
     void reset(bool animated);
+    // Brings the strip's button at `index` (0 = All) into the centre, animated.
+    void scrollCategoryStripTo(int index);
     void observeNotifications();
     // Row tops and heights from the grid, and every cell's frame into the proxy.
     void layoutGrid();
@@ -270,6 +278,7 @@ private:
     bool m_categoryListPresented = false;
     bool m_animationsEnabled = true;
     std::optional<ScrollViewProxy> m_savedProxy;
+    std::optional<ScrollViewProxy> m_stripProxy;
     QTimer m_resizeTimer;
     QTimer m_messageTimer;
     QString m_message;

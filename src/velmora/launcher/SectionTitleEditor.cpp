@@ -4,10 +4,12 @@
 
 namespace velmora {
 
-SectionTitleEditor::SectionTitleEditor(Category *category, QStringList allSymbols, QObject *parent)
+SectionTitleEditor::SectionTitleEditor(Category *category, QStringList allSymbols, Resolver resolve,
+                                       QObject *parent)
     : QObject(parent)
     , m_category(category)
     , m_allSymbols(std::move(allSymbols))
+    , m_resolve(std::move(resolve))
 {
     // Opening writes nothing: only what the user types reaches the record.
     m_initialTitle = m_category->title().isEmpty() ? tr("Untitled") : m_category->title();
@@ -49,9 +51,19 @@ QString SectionTitleEditor::systemIconName() const
     return m_category->systemIconName();
 }
 
+QString SectionTitleEditor::selectedSymbol() const
+{
+    const QString stored = m_category->systemIconName();
+    if (m_allSymbols.contains(stored))
+        return stored;
+    const QString drawn = m_resolve && !stored.isEmpty() ? m_resolve(stored) : QString();
+    return m_allSymbols.contains(drawn) ? drawn : QString();
+}
+
 int SectionTitleEditor::selectedIndex() const
 {
-    return int(filteredSymbols().indexOf(m_category->systemIconName()));
+    const QString selected = selectedSymbol();
+    return selected.isEmpty() ? -1 : int(filteredSymbols().indexOf(selected));
 }
 
 void SectionTitleEditor::chooseSymbol(const QString &name)

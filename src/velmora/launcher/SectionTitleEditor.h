@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace velmora {
 
 class Category;
@@ -18,11 +20,18 @@ class SectionTitleEditor final : public QObject {
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(QStringList filteredSymbols READ filteredSymbols NOTIFY searchTextChanged)
     Q_PROPERTY(QString systemIconName READ systemIconName NOTIFY systemIconNameChanged)
-    // Index of the current icon in filteredSymbols; -1 when it is not listed.
+    // The listed name the current icon draws as (the mark); empty when none does.
+    Q_PROPERTY(QString selectedSymbol READ selectedSymbol NOTIFY selectedIndexChanged)
+    // Index of selectedSymbol in filteredSymbols; -1 when it is not listed.
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedIndexChanged)
 
 public:
-    SectionTitleEditor(Category *category, QStringList allSymbols, QObject *parent = nullptr);
+    // The catalogue name a stored symbol name draws as ("flame.fill" is stored by store
+    // categories, the catalogue lists another name for its glyph); empty when unknown.
+    using Resolver = std::function<QString(const QString &)>;
+
+    SectionTitleEditor(Category *category, QStringList allSymbols, Resolver resolve = {},
+                       QObject *parent = nullptr);
 
     [[nodiscard]] QString initialTitle() const { return m_initialTitle; }
     [[nodiscard]] QString localTitle() const { return m_localTitle; }
@@ -32,6 +41,7 @@ public:
     void setSearchText(const QString &text);
     [[nodiscard]] QStringList filteredSymbols() const;
     [[nodiscard]] QString systemIconName() const;
+    [[nodiscard]] QString selectedSymbol() const;
     [[nodiscard]] int selectedIndex() const;
 
     Q_INVOKABLE void chooseSymbol(const QString &name);
@@ -46,6 +56,7 @@ signals:
 private:
     Category *m_category;
     QStringList m_allSymbols;
+    Resolver m_resolve;
     QString m_initialTitle;
     QString m_localTitle;
     QString m_searchText;

@@ -41,6 +41,7 @@ Item {
 
         Item {
             id: iconBox
+            objectName: tile.selected ? "highlightedIcon" : ""
             anchors.horizontalCenter: parent.horizontalCenter
             y: 0
             width: Math.min(parent.width, parent.height - label.height - 6)
@@ -57,24 +58,13 @@ Item {
                 sourceSize.height: Math.ceil(iconBox.height)
                 smooth: true
             }
-            // The highlight: an accent outline with a soft glow.
-            Rectangle {
+            // The highlight: an accent outline with a glow, inset 3 % into the icon.
+            GlowOutline {
+                objectName: "highlightOutline"
                 visible: tile.selected
                 anchors.fill: parent
-                anchors.margins: -iconBox.height * 0.03 - 3
-                radius: iconBox.height * 0.27 + 3
-                color: "transparent"
-                border.width: 5
-                border.color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.25)
-            }
-            Rectangle {
-                visible: tile.selected
-                anchors.fill: parent
-                anchors.margins: -iconBox.height * 0.03
+                anchors.margins: iconBox.height * 0.03
                 radius: iconBox.height * 0.27
-                color: "transparent"
-                border.width: 2
-                border.color: Theme.accent
             }
             Badge {
                 visible: tile.shortcutNumber >= 0
@@ -102,13 +92,12 @@ Item {
         anchors.topMargin: 4
         anchors.bottomMargin: 4
 
-        Rectangle {
+        // Outline and glow only: the row itself keeps the window's background.
+        GlowOutline {
+            objectName: "highlightOutline"
             anchors.fill: parent
             visible: tile.selected
             radius: height * 0.28
-            color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.08)
-            border.width: 2
-            border.color: Theme.accent
         }
         Row {
             anchors.fill: parent

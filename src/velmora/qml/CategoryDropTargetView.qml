@@ -18,7 +18,11 @@ Item {
         contentHeight: column.height
         interactive: column.height > targets.height
         clip: interactive
-        ScrollBar.vertical: ScrollBar { visible: scroller.interactive }
+        // Shown from the start when the list does not fit, not only once scrolled.
+        ScrollBar.vertical: ScrollBar {
+            objectName: "dropListScrollBar"
+            policy: scroller.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        }
 
         Column {
             id: column

@@ -36,6 +36,9 @@ ListView {
         Accessible.selectable: true
         Accessible.selected: button.modelData.chosen
         Accessible.onPressAction: button.screen.chooseCategory(button.modelData.categoryUUID)
+        onXChanged: button.screen.setCategoryStripFrame(button.index, button.x, button.width)
+        onWidthChanged: button.screen.setCategoryStripFrame(button.index, button.x, button.width)
+        Component.onCompleted: button.screen.setCategoryStripFrame(button.index, button.x, button.width)
 
         Row {
             id: content
@@ -63,10 +66,6 @@ ListView {
         }
     }
 
-    Connections {
-        target: strip.screen
-        function onCategoryListScrollRequested(index) {
-            strip.positionViewAtIndex(index, ListView.Center)
-        }
-    }
+    // Alt and a digit scroll the strip through the screen's scroll registry, animated.
+    Component.onCompleted: strip.screen.attachCategoryStrip(strip)
 }

@@ -99,11 +99,13 @@ FocusScope {
             onWidthChanged: if (width > 0) view.screen.widthChanged(width)
             Component.onCompleted: view.screen.widthShown(width)
 
+            // The search row is 300 wide; the capsule adds 10 on every side.
             Rectangle {
                 id: capsule
+                objectName: view.fullscreen ? "searchCapsule" : ""
                 visible: view.fullscreen
-                width: 300
-                height: 36
+                width: 300 + 2 * 10
+                height: barRow.implicitHeight + 2 * 10
                 radius: height / 2
                 x: (parent.width - width) / 2
                 y: 30
@@ -111,9 +113,10 @@ FocusScope {
             }
             RowLayout {
                 id: barRow
+                objectName: "searchRow"
                 spacing: 10
                 x: view.fullscreen ? capsule.x + 10 : 18
-                width: view.fullscreen ? capsule.width - 20 : parent.width - 36
+                width: view.fullscreen ? 300 : parent.width - 36
                 y: view.fullscreen ? capsule.y + (capsule.height - height) / 2 : 18
 
                 SymbolImage {
@@ -211,8 +214,9 @@ FocusScope {
         // --- the category list ---
         Item {
             Layout.fillWidth: true
+            // Full screen: 4 above and below the list, then a gap of 20.
             Layout.topMargin: view.fullscreen ? 4 : 0
-            Layout.bottomMargin: shown ? (view.fullscreen ? 20 : 12) : 0
+            Layout.bottomMargin: shown ? (view.fullscreen ? 4 + 20 : 12) : 0
             readonly property bool shown: view.screen.categoryListShown
             Layout.preferredHeight: shown ? 34 : 0
             opacity: shown ? 1 : 0
@@ -315,30 +319,50 @@ FocusScope {
             Layout.fillHeight: true
             clip: true
 
-            GridContent {
-                id: grid
-                anchors.fill: parent
-                screen: view.screen
-                sideMargin: view.sideMargin
-                listMode: view.listMode
-            }
-
             // The header of the category scrolled under the top edge, with the fade.
             readonly property var pinned: view.screen.pinnedHeader
             // At the very top the pinned header would sit exactly on the real one.
             readonly property bool decorated: pinned.categoryUUID !== undefined && grid.contentY > 1
+            readonly property real pinnedHeight: 38
+            readonly property real fadeHeight: 15
+
+            // Under the pinned header the grid is not drawn at all, so the header lies on the
+            // window's own background (painting a band there would stack a second fill on the
+            // translucent one). The software renderer has no masks: a clip does the hiding.
+            Item {
+                id: gridClip
+                anchors.fill: parent
+                anchors.topMargin: gridArea.decorated ? gridArea.pinnedHeight : 0
+                clip: gridArea.decorated
+
+                GridContent {
+                    id: grid
+                    // Still laid out over the whole area: only the drawing is cut.
+                    y: -gridClip.anchors.topMargin
+                    width: gridArea.width
+                    height: gridArea.height
+                    screen: view.screen
+                    sideMargin: view.sideMargin
+                    listMode: view.listMode
+                }
+            }
+            // Below the header the content fades in under a veil of the window's fill. Kept
+            // faint: over the translucent window any fill reads as a lighter stripe.
             Rectangle {
-                // The pinned header's band: solid under the header, so what scrolls under
-                // it is hidden, then a short fade.
-                objectName: "pinnedBand"
+                objectName: "pinnedFade"
                 visible: gridArea.decorated
-                x: 20
-                width: parent.width - 40
-                height: 38 + 12
+                y: gridArea.pinnedHeight
+                width: parent.width
+                height: gridArea.fadeHeight
                 gradient: Gradient {
-                    GradientStop { position: 0.0; color: Theme.fade }
-                    GradientStop { position: 38 / 50; color: Theme.fade }
-                    GradientStop { position: 1.0; color: "transparent" }
+                    GradientStop {
+                        position: 0.0
+                        color: Qt.rgba(Theme.backdrop.r, Theme.backdrop.g, Theme.backdrop.b, 0.5)
+                    }
+                    GradientStop {
+                        position: 1.0
+                        color: Qt.rgba(Theme.backdrop.r, Theme.backdrop.g, Theme.backdrop.b, 0)
+                    }
                 }
             }
             PinnedHeader {

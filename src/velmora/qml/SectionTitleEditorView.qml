@@ -60,7 +60,10 @@ Column {
             readonly property SectionTitleEditorView picker: GridView.view.parent as SectionTitleEditorView
             width: (GridView.view as GridView).cellWidth
             height: (GridView.view as GridView).cellHeight
-            readonly property bool chosen: picker.editor && modelData === picker.editor.systemIconName
+            // Marked by the glyph the stored name draws as ("flame.fill" is listed by its
+            // catalogue name).
+            readonly property bool chosen: picker.editor && modelData === picker.editor.selectedSymbol
+            objectName: symbolCell.chosen ? "chosenSymbol" : ""
             Accessible.role: Accessible.ListItem
             Accessible.name: symbolCell.modelData
             Accessible.selectable: true

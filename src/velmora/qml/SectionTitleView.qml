@@ -100,15 +100,16 @@ Item {
         onClicked: header.vo.showHiddenGroup = !header.vo.showHiddenGroup
     }
 
-    // Edit and move controls, over the space after the title.
-    Row {
+    // Edit and move controls spanning the free space after the title (and its padding of
+    // 8): the pencil at its start, the arrows at its end.
+    Item {
         id: controls
+        objectName: controls.visible ? "headerControls" : ""
         visible: (hover.hovered || header.activeFocus) && header.ordinary
         opacity: 0.8
-        anchors.verticalCenter: parent.verticalCenter
-        x: header.listMode ? title.x + title.width + 24
-                           : title.x + title.width + (header.width - title.x - title.width - width) / 2
-        spacing: 4
+        x: title.x + title.width + 8
+        width: Math.max(0, header.width - x)
+        height: parent.height
 
         component ControlButton: ToolButton {
             id: button
@@ -134,27 +135,33 @@ Item {
         }
         ControlButton {
             objectName: "editButton"
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
             screen: header.screen
             symbol: "pencil.line"
             Accessible.name: qsTr("Edit Category")
             onClicked: popover.open()
         }
-        Item { width: 16; height: 1 }
-        ControlButton {
-            objectName: "upButton"
-            screen: header.screen
-            symbol: "arrow.up"
-            Accessible.name: qsTr("Move Up")
-            enabled: !header.isFirst
-            onClicked: header.screen.moveCategory(header.categoryUUID, true, header.pinned)
-        }
-        ControlButton {
-            objectName: "downButton"
-            screen: header.screen
-            symbol: "arrow.down"
-            Accessible.name: qsTr("Move Down")
-            enabled: !header.isLast
-            onClicked: header.screen.moveCategory(header.categoryUUID, false, header.pinned)
+        Row {
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 4
+            ControlButton {
+                objectName: "upButton"
+                screen: header.screen
+                symbol: "arrow.up"
+                Accessible.name: qsTr("Move Up")
+                enabled: !header.isFirst
+                onClicked: header.screen.moveCategory(header.categoryUUID, true, header.pinned)
+            }
+            ControlButton {
+                objectName: "downButton"
+                screen: header.screen
+                symbol: "arrow.down"
+                Accessible.name: qsTr("Move Down")
+                enabled: !header.isLast
+                onClicked: header.screen.moveCategory(header.categoryUUID, false, header.pinned)
+            }
         }
     }
 

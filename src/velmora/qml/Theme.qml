@@ -16,8 +16,6 @@ QtObject {
     // The launcher window's fill: a hint of the desktop behind, never enough to compete
     // with the launcher's own text.
     readonly property color backdrop: dark ? Qt.rgba(0.11, 0.11, 0.12, 0.9) : Qt.rgba(0.97, 0.97, 0.98, 0.9)
-    // The window's own translucent fill: what content scrolled under the pinned header fades into.
-    readonly property color fade: dark ? Qt.rgba(0.1, 0.1, 0.11, 0.92) : Qt.rgba(0.96, 0.96, 0.97, 0.92)
     readonly property color divider: dark ? Qt.rgba(1, 1, 1, 0.18) : Qt.rgba(0, 0, 0, 0.15)
 
     // --- settings and onboarding (the rest comes from the desktop's palette) ---

@@ -26,21 +26,27 @@ const kestrelkit::Logger &logger()
 
 GeneralSettingsModel::GeneralSettingsModel(LoginItem loginItem, kestrelkit::DefaultsStore *store,
                                            QObject *parent)
+    : GeneralSettingsModel(std::make_shared<StartAtLoginSwitch>(std::move(loginItem)), store,
+                           parent)
+{
+}
+
+GeneralSettingsModel::GeneralSettingsModel(std::shared_ptr<StartAtLoginSwitch> startAtLogin,
+                                           kestrelkit::DefaultsStore *store, QObject *parent)
     : QObject(parent)
-    , m_startAtLogin(std::move(loginItem))
+    , m_startAtLogin(std::move(startAtLogin))
     , m_store(store)
     , m_recorder(new ShortcutRecorder(store, this))
 {
+    // Also a refused change: a switch the user flipped must flip back.
+    connect(m_startAtLogin.get(), &StartAtLoginSwitch::changed, this,
+            &GeneralSettingsModel::isStartAtLoginEnableChanged);
 }
 
 void GeneralSettingsModel::setStartAtLoginEnable(bool on)
 {
-    if (on == m_startAtLogin.isOn()) {
-        return;
-    }
-    m_startAtLogin.set(on);
-    // Also when refused: a switch the user flipped must flip back.
-    emit isStartAtLoginEnableChanged();
+    if (on != m_startAtLogin->isOn())
+        m_startAtLogin->set(on);
 }
 
 bool GeneralSettingsModel::showMenubarIcon() const

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
 namespace kestrelkit {
 class DefaultsStore;
 }
@@ -47,10 +49,14 @@ public:
     // `store` null means the standard defaults store.
     explicit GeneralSettingsModel(LoginItem loginItem, kestrelkit::DefaultsStore *store = nullptr,
                                   QObject *parent = nullptr);
+    // With the switch the tour shows too.
+    explicit GeneralSettingsModel(std::shared_ptr<StartAtLoginSwitch> startAtLogin,
+                                  kestrelkit::DefaultsStore *store = nullptr,
+                                  QObject *parent = nullptr);
 
-    [[nodiscard]] bool isStartAtLoginEnable() const { return m_startAtLogin.isOn(); }
+    [[nodiscard]] bool isStartAtLoginEnable() const { return m_startAtLogin->isOn(); }
     void setStartAtLoginEnable(bool on);
-    [[nodiscard]] QString startAtLoginError() const { return m_startAtLogin.errorString(); }
+    [[nodiscard]] QString startAtLoginError() const { return m_startAtLogin->errorString(); }
 
     [[nodiscard]] bool showMenubarIcon() const;
     void setShowMenubarIcon(bool show);
@@ -73,7 +79,7 @@ signals:
     void matchKeywordsChanged();
 
 private:
-    StartAtLoginSwitch m_startAtLogin;
+    std::shared_ptr<StartAtLoginSwitch> m_startAtLogin;
     kestrelkit::DefaultsStore *m_store;
     ShortcutRecorder *m_recorder;
     HotKeyGuide *m_hotKeyGuide = nullptr;

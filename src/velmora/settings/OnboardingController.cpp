@@ -75,10 +75,19 @@ OnboardingController::KeyNames OnboardingController::platformKeyNames()
 }
 
 OnboardingController::OnboardingController(LoginItem loginItem, KeyNames keyNames, QObject *parent)
+    : OnboardingController(std::make_shared<StartAtLoginSwitch>(std::move(loginItem)),
+                           std::move(keyNames), parent)
+{
+}
+
+OnboardingController::OnboardingController(std::shared_ptr<StartAtLoginSwitch> startAtLogin,
+                                           KeyNames keyNames, QObject *parent)
     : QObject(parent)
     , m_keys(std::move(keyNames))
-    , m_startAtLogin(std::move(loginItem))
+    , m_startAtLogin(std::move(startAtLogin))
 {
+    connect(m_startAtLogin.get(), &StartAtLoginSwitch::changed, this,
+            &OnboardingController::isStartAtLoginEnableChanged);
 }
 
 void OnboardingController::setAnimationsEnabled(bool enabled)
@@ -161,10 +170,8 @@ QStringList OnboardingController::keyCaps() const
 
 void OnboardingController::setStartAtLoginEnable(bool on)
 {
-    if (on == m_startAtLogin.isOn())
-        return;
-    m_startAtLogin.set(on);
-    emit isStartAtLoginEnableChanged();
+    if (on != m_startAtLogin->isOn())
+        m_startAtLogin->set(on);
 }
 
 void OnboardingController::previousPage()
@@ -195,10 +202,7 @@ void OnboardingController::restart()
     // A tour that ended by hiding its window never saw it close: arm the welcome
     // animation again so that the next activation plays it.
     setAnimation(false);
-    const bool was = m_startAtLogin.isOn();
-    m_startAtLogin.reload();
-    if (was != m_startAtLogin.isOn())
-        emit isStartAtLoginEnableChanged();
+    m_startAtLogin->reload();
 }
 
 void OnboardingController::windowBecameKey()

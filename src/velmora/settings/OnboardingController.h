@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
 namespace velmora {
 
 // The first-start tour: a welcome page and five pages, walked with the arrow buttons.
@@ -69,6 +71,10 @@ public:
 
     explicit OnboardingController(LoginItem loginItem, KeyNames keyNames = platformKeyNames(),
                                   QObject *parent = nullptr);
+    // With the switch the General tab shows too.
+    explicit OnboardingController(std::shared_ptr<StartAtLoginSwitch> startAtLogin,
+                                  KeyNames keyNames = platformKeyNames(),
+                                  QObject *parent = nullptr);
 
     [[nodiscard]] OnboardingPage currentPage() const { return m_page; }
     void setCurrentPage(OnboardingPage page);
@@ -93,9 +99,9 @@ public:
     [[nodiscard]] bool velmoraAnimation() const { return m_animation; }
     [[nodiscard]] bool animationsEnabled() const { return m_animationsEnabled; }
     void setAnimationsEnabled(bool enabled);
-    [[nodiscard]] bool isStartAtLoginEnable() const { return m_startAtLogin.isOn(); }
+    [[nodiscard]] bool isStartAtLoginEnable() const { return m_startAtLogin->isOn(); }
     void setStartAtLoginEnable(bool on);
-    [[nodiscard]] QString startAtLoginError() const { return m_startAtLogin.errorString(); }
+    [[nodiscard]] QString startAtLoginError() const { return m_startAtLogin->errorString(); }
 
     // The left and right buttons, as the navigation table has them.
     Q_INVOKABLE void previousPage();
@@ -118,7 +124,7 @@ private:
     void setAnimation(bool on);
 
     KeyNames m_keys;
-    StartAtLoginSwitch m_startAtLogin;
+    std::shared_ptr<StartAtLoginSwitch> m_startAtLogin;
     OnboardingPage m_page = OnboardingPage::welcome;
     bool m_animation = false;
     HotKeyGuide *m_hotKeyGuide = nullptr;

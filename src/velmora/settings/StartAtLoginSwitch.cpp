@@ -6,13 +6,20 @@
 
 namespace velmora {
 
-StartAtLoginSwitch::StartAtLoginSwitch(LoginItem item)
-    : m_item(std::move(item))
+StartAtLoginSwitch::StartAtLoginSwitch(LoginItem item, QObject *parent)
+    : QObject(parent)
+    , m_item(std::move(item))
     , m_on(m_item.isEnabled())
 {
 }
 
 void StartAtLoginSwitch::set(bool on)
+{
+    apply(on);
+    emit changed();
+}
+
+void StartAtLoginSwitch::apply(bool on)
 {
     if (on) {
         const LoginItemResult result = m_item.enable();
@@ -40,8 +47,12 @@ void StartAtLoginSwitch::set(bool on)
 
 void StartAtLoginSwitch::reload()
 {
+    const bool was = m_on;
+    const bool hadError = !m_error.isEmpty();
     m_on = m_item.isEnabled();
     m_error.clear();
+    if (was != m_on || hadError)
+        emit changed();
 }
 
 } // namespace velmora

@@ -100,6 +100,8 @@ private slots:
     void visibleRowsFollowTheViewport();
     void visibleRowsUpdateInPlace();
     void headerPlaceFollowsANewLastCategory();
+    void tilesCarryTheirShortcutNumbers_data();
+    void tilesCarryTheirShortcutNumbers();
     void dropClosesAtOnceAndMovesOnTheNextTurn();
     void dragCarriesARealFileUrl_data();
     void dragCarriesARealFileUrl();
@@ -671,8 +673,13 @@ void verifyWindow(const LauncherScreen &screen, const LauncherViewObject &model,
         }
         const QVariantList cells = rows.data(index, roles["cells"]).toList();
         QCOMPARE(cells.size(), model.virtualGrid().at(row).size());
-        for (int column = 0; column < cells.size(); ++column)
-            QCOMPARE(cells[column].toMap(), model.elementAt(row, column));
+        // A tile's cell is the element plus what the screen adds (its badge, its place).
+        for (int column = 0; column < cells.size(); ++column) {
+            const QVariantMap cell = cells[column].toMap();
+            const QVariantMap element = model.elementAt(row, column);
+            for (auto it = element.begin(); it != element.end(); ++it)
+                QCOMPARE(cell.value(it.key()), it.value());
+        }
     }
     QCOMPARE(shown, expected);
 }
@@ -802,6 +809,71 @@ void LauncherScreenTest::headerPlaceFollowsANewLastCategory()
 
     QCOMPARE(placeOf(b), std::pair(false, false));
     QCOMPARE(placeOf(created), std::pair(false, true));
+}
+
+// A tile's badge and description come with its cell: they follow a search or a focused
+// category as a change of the row, with nothing for the tile to call back.
+void LauncherScreenTest::tilesCarryTheirShortcutNumbers_data()
+{
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<bool>("focusGames");
+    QTest::addColumn<QStringList>("numbered"); // app names, in shortcut order
+
+    QTest::newRow("all: the first category") << "" << false << QStringList{"p1", "p2"};
+    QTest::newRow("search: the results") << "g" << false << QStringList{"g1", "g2", "g3"};
+    QTest::newRow("focused category") << "" << true << QStringList{"g1", "g2", "g3"};
+}
+
+void LauncherScreenTest::tilesCarryTheirShortcutNumbers()
+{
+    QFETCH(QString, search);
+    QFETCH(bool, focusGames);
+    QFETCH(QStringList, numbered);
+    RowsFixture fixture;
+    LauncherFixture &f = fixture.f;
+    LauncherScreen &screen = fixture.screen;
+    screen.setViewport(0, 10000);
+    QAbstractItemModel &rows = *screen.visibleRows();
+    const auto roles = rolesOf(rows);
+    QSignalSpy changed(&rows, &QAbstractItemModel::dataChanged);
+
+    f.model->setSearchText(search);
+    if (focusGames)
+        f.model->setFocusedCategory(fixture.lib.games);
+    if (!search.isEmpty() || focusGames)
+        QVERIFY(!changed.isEmpty());
+
+    QMap<int, QString> badges;
+    int apps = 0;
+    for (int i = 0; i < rows.rowCount(); ++i) {
+        const QModelIndex index = rows.index(i, 0);
+        const int row = index.data(roles["rowIndex"]).toInt();
+        const QVariantList cells = index.data(roles["cells"]).toList();
+        for (int column = 0; column < cells.size(); ++column) {
+            const QVariantMap cell = cells[column].toMap();
+            if (cell.value(QStringLiteral("kind")) != QLatin1String("app"))
+                continue;
+            ++apps;
+            QCOMPARE(cell.value(QStringLiteral("description")).toString(),
+                     screen.tileDescription(row, column));
+            QVERIFY(!cell.value(QStringLiteral("name")).toString().isEmpty());
+            const int number = cell.value(QStringLiteral("shortcutNumber"), -2).toInt();
+            const QString badge = cell.value(QStringLiteral("shortcutBadge")).toString();
+            if (number < 0) {
+                QCOMPARE(number, -1);
+                QCOMPARE(badge, QString());
+                continue;
+            }
+            QVERIFY2(!badges.contains(number), qPrintable(badge));
+            QCOMPARE(badge, LauncherScreen::commandBadge(number));
+            badges.insert(number, cell.value(QStringLiteral("path")).toString());
+        }
+    }
+    QVERIFY(apps > 0);
+    QStringList expected;
+    for (const QString &name : std::as_const(numbered))
+        expected.append(path(name));
+    QCOMPARE(badges.values(), expected);
 }
 
 void LauncherScreenTest::dropClosesAtOnceAndMovesOnTheNextTurn()

@@ -69,6 +69,18 @@ LauncherScreen::LauncherScreen(LauncherViewObject &viewObject, Hooks hooks, QObj
     m_messageTimer.setInterval(kMessageMs);
     connect(&m_messageTimer, &QTimer::timeout, this, &LauncherScreen::dismissMessage);
 
+    // What a tile shows beyond its record comes with its cell, so that the tile follows the
+    // grid without calling back.
+    m_visibleRows->setCellInfo([this](int row, int column, QVariantMap &cell) {
+        const int number = m_viewObject->shortcutNumberAt(row, column);
+        cell.insert(QStringLiteral("shortcutNumber"), number);
+        cell.insert(QStringLiteral("shortcutBadge"),
+                    number >= 0 ? commandBadge(number) : QString());
+        cell.insert(QStringLiteral("name"),
+                    tileName(cell.value(QStringLiteral("displayName")).toString()));
+        cell.insert(QStringLiteral("description"), tileDescription(row, column));
+    });
+
     LauncherViewObject *model = m_viewObject;
     // The header rule: a highlighted header steps down onto the row below it, once a move
     // has finished (inside one, stepping over a header is the move's own business).

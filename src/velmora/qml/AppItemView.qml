@@ -9,22 +9,23 @@ Item {
     objectName: "tile:" + path
 
     required property LauncherScreen screen
-    required property var cell       // {path, fileUrl, displayName}
+    required property var cell // {path, fileUrl, name, description, shortcutNumber, shortcutBadge}
     required property int row
     required property int column
     required property bool listMode
     property bool selected: false
-    property int shortcutNumber: -1
+    // The Ctrl+digit badge shows while Ctrl is held.
+    readonly property bool showsBadge: screen.showCommandKeyTips && (cell.shortcutNumber ?? -1) >= 0
 
     readonly property string path: cell.path ?? ""
-    readonly property string name: screen.tileName(cell.displayName ?? "")
+    readonly property string name: cell.name ?? ""
     readonly property url iconSource: "image://appicon/" + encodeURIComponent(path)
 
     // The keyboard highlight is the accessible focus: a screen reader follows it while
     // typing stays in the search field.
     Accessible.role: Accessible.ListItem
     Accessible.name: tile.name
-    Accessible.description: tile.cell, tile.screen.tileDescription(tile.row, tile.column)
+    Accessible.description: tile.cell.description ?? ""
     Accessible.focusable: true
     Accessible.focused: tile.selected
     Accessible.selectable: true
@@ -77,8 +78,8 @@ Item {
                 border.color: Theme.accent
             }
             Badge {
-                visible: tile.shortcutNumber >= 0
-                text: tile.screen.commandBadge(tile.shortcutNumber)
+                visible: tile.showsBadge
+                text: tile.cell.shortcutBadge ?? ""
             }
         }
         Text {
@@ -134,8 +135,8 @@ Item {
             }
         }
         Badge {
-            visible: tile.shortcutNumber >= 0
-            text: tile.screen.commandBadge(tile.shortcutNumber)
+            visible: tile.showsBadge
+            text: tile.cell.shortcutBadge ?? ""
         }
     }
 

@@ -94,8 +94,6 @@ Flickable {
                                     listMode: flick.listMode
                                     selected: flick.vo.highlightItemY === rowLoader.rowIndex
                                               && flick.vo.highlightItemX === cellItem.index
-                                    shortcutNumber: flick.screen.showCommandKeyTips
-                                                    ? flick.vo.shortcutNumberAt(rowLoader.rowIndex, cellItem.index) : -1
                                 }
                             }
                         }

@@ -90,6 +90,9 @@ private slots:
     void arrowsAcrossHeaders();
     void appActions_data();
     void appActions();
+    void actionsOnWhatIsGoneAnswer_data();
+    void actionsOnWhatIsGoneAnswer();
+    void categoryStripChangesInPlace();
     void removeFromCategoryDeletesTheEmptiedCategory();
     void newCategoryTakesTheNextSortOrder_data();
     void newCategoryTakesTheNextSortOrder();
@@ -468,6 +471,105 @@ void LauncherScreenTest::appActions()
     QCOMPARE(reopened->appRecord(path(app))->category()->title(), category);
 }
 
+// A menu opened before discovery removed its application (or another window deleted the
+// category) must not do nothing in silence.
+void LauncherScreenTest::actionsOnWhatIsGoneAnswer_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("app");
+
+    QTest::newRow("pin, gone application") << "pin"
+                                           << "gone";
+    QTest::newRow("hide, gone application") << "hide"
+                                            << "gone";
+    QTest::newRow("remove, gone application") << "remove"
+                                              << "gone";
+    QTest::newRow("new category, gone application") << "new"
+                                                    << "gone";
+    QTest::newRow("move, gone application") << "move"
+                                            << "gone";
+    QTest::newRow("move to a gone category") << "moveToGone"
+                                             << "t1";
+    QTest::newRow("move a gone header") << "header"
+                                        << "";
+}
+
+void LauncherScreenTest::actionsOnWhatIsGoneAnswer()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, app);
+    LauncherFixture f;
+    Library lib(f);
+    LauncherScreen screen(*f.model);
+    QSignalSpy records(&screen, &LauncherScreen::recordsChanged);
+    const QString games = lib.games->categoryUUID();
+    const QString gone = QStringLiteral("{00000000-0000-0000-0000-00000000dead}");
+    if (action == QLatin1String("pin"))
+        screen.togglePin(path(app));
+    else if (action == QLatin1String("hide"))
+        screen.toggleHide(path(app));
+    else if (action == QLatin1String("remove"))
+        screen.removeAppFromCategory(path(app));
+    else if (action == QLatin1String("new"))
+        screen.newCategoryForApp(path(app));
+    else if (action == QLatin1String("move"))
+        screen.setAppCategory(path(app), games);
+    else if (action == QLatin1String("moveToGone"))
+        screen.setAppCategory(path(app), gone);
+    else
+        screen.moveCategory(gone, true, false);
+
+    QVERIFY2(!screen.message().isEmpty(), qPrintable(action));
+    QCOMPARE(records.count(), 0);
+    QVERIFY(!f.context().hasChanges());
+    if (!app.isEmpty() && app != QLatin1String("gone"))
+        QCOMPARE(f.store->appRecord(path(app))->category(), lib.tools);
+}
+
+// Choosing in the strip changes two buttons, not the list: the strip keeps its scroll
+// place and its delegates.
+void LauncherScreenTest::categoryStripChangesInPlace()
+{
+    LauncherFixture f;
+    Library lib(f);
+    LauncherScreen screen(*f.model);
+    CategoryStrip &strip = *screen.categoryStrip();
+    QAbstractItemModelTester tester(&strip, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy reset(&strip, &QAbstractItemModel::modelReset);
+    QSignalSpy changed(&strip, &QAbstractItemModel::dataChanged);
+    QSignalSpy shown(&strip, &CategoryStrip::shownChanged);
+    const auto chosenRow = [&] {
+        QList<int> chosen;
+        for (int i = 0; i < strip.rowCount(); ++i)
+            if (strip.index(i).data(CategoryStrip::ChosenRole).toBool())
+                chosen.append(i);
+        return chosen;
+    };
+    QCOMPARE(chosenRow(), QList<int>{0});
+    QVERIFY(!strip.isShown());
+
+    screen.chooseCategory(lib.games->categoryUUID());
+    QCOMPARE(reset.count(), 0);
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(chosenRow(), QList<int>{2}); // All, Pinned, Games
+    QCOMPARE(strip.index(2).data(CategoryStrip::LabelRole).toString(),
+             QStringLiteral("Games Alt+3"));
+    QVERIFY(strip.isShown());
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(screen.categoryListEntries().size(), strip.rowCount());
+
+    // A category emptied of its applications leaves the strip: a new list.
+    screen.removeAppFromCategory(path(QStringLiteral("t1")));
+    f.model->rebuildCategoryLists();
+    f.model->setLauncherContent({{lib.pinned, f.model->appsOf(lib.pinned)},
+                                 {lib.games, f.model->appsOf(lib.games)},
+                                 {lib.notCategorized, f.model->appsOf(lib.notCategorized)}});
+    QVERIFY(reset.count() > 0);
+    QCOMPARE(labels(screen.categoryListEntries()),
+             (QStringList{QStringLiteral("All Alt+1"), QStringLiteral("Pinned Alt+2"),
+                          QStringLiteral("Games Alt+3"), QStringLiteral("Not Categorized Alt+4")}));
+}
+
 void LauncherScreenTest::removeFromCategoryDeletesTheEmptiedCategory()
 {
     LauncherFixture f;
@@ -618,14 +720,14 @@ void LauncherScreenTest::layoutRegistersEveryCellForKeyboardScrolls()
     const auto proxy = *screen.savedProxy();
     const QList<double> tops = screen.rowTops();
     QCOMPARE(tops.size(), f.model->rowCount());
-    const double header = 30 + LauncherScreen::kHeaderBottomMargin;
-    const double inset = LauncherScreen::kGridTopInset;
+    const double header = 30 + LauncherGridLayout::kHeaderBottomMargin;
+    const double inset = LauncherGridLayout::kGridTopInset;
     QCOMPARE(tops[0], inset);
     QCOMPARE(tops[1], inset + header);
     QCOMPARE(proxy.getPosition(ScrollId(path(QStringLiteral("p1")))), inset + header);
     // Tools' header is the fifth row: two headers and two application rows above it.
     const double tile =
-        screen.cellWidth() + LauncherScreen::kTileLabelGap + 10 + f.model->gridSpacing();
+        screen.cellWidth() + LauncherGridLayout::kTileLabelGap + 10 + f.model->gridSpacing();
     QCOMPARE(proxy.getPosition(ScrollId(QUuid::fromString(lib.tools->categoryUUID()))),
              inset + 2 * header + 2 * tile);
     QCOMPARE(screen.contentHeight(), inset + 5 * header + 4 * tile); // the folded Hidden header too
@@ -654,8 +756,8 @@ void verifyWindow(const LauncherScreen &screen, const LauncherViewObject &model,
     QList<int> expected;
     for (int i = 0; i < tops.size(); ++i) {
         const double y = tops[i];
-        if (y + heights[i] > top - LauncherScreen::kRowBuildMargin &&
-            y <= top + height + LauncherScreen::kRowBuildMargin)
+        if (y + heights[i] > top - LauncherGridLayout::kRowBuildMargin &&
+            y <= top + height + LauncherGridLayout::kRowBuildMargin)
             expected.append(i);
     }
     QList<int> shown;
@@ -711,7 +813,7 @@ void LauncherScreenTest::visibleRowsFollowTheViewport()
     const double rowHeight = screen.rowHeights().value(1);
     // A viewport smaller than the grid, so that scrolling adds and drops rows at both ends.
     const double viewport =
-        std::max(1.0, total - 2 * LauncherScreen::kRowBuildMargin - 3 * rowHeight);
+        std::max(1.0, total - 2 * LauncherGridLayout::kRowBuildMargin - 3 * rowHeight);
     for (double top : {0.0, rowHeight, 2.5 * rowHeight, total, 0.0, total + 1000, 0.0}) {
         screen.setViewport(top, viewport);
         verifyWindow(screen, *f.model, top, viewport);

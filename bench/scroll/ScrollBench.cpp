@@ -4,7 +4,8 @@
 // Prints, per size: pinned-header changes per step (mean and most), the median time of a
 // step over the whole way and near the bottom, and the 60/10 ratio. The baseline in the
 // same run is a tracker that announces every header it passes on the way down, as the
-// screen once did.
+// screen once did. Each announcement is read back as the pinned header's binding reads it;
+// the QML drawing that follows is not counted.
 
 #include "velmora/discovery/LaunchpadDatabase.h"
 #include "velmora/launcher/LauncherScreen.h"
@@ -57,7 +58,6 @@ struct Figures {
 void announceEveryHeader(LauncherViewObject &model, const ScrollViewProxy &proxy, double offset)
 {
     const auto &sorted = model.sortedCategories();
-    model.setShowingCategoryHeaderIndex(std::nullopt);
     for (int i = 0; i < sorted.size(); ++i) {
         const QUuid uuid = QUuid::fromString(sorted[i]->categoryUUID());
         const double y =
@@ -115,6 +115,11 @@ Figures scrollDown(int categories, bool baseline)
     int changes = 0;
     QObject::connect(&model, &LauncherViewObject::showingCategoryHeaderIndexChanged,
                      [&changes] { ++changes; });
+    // What the pinned header's binding does at each change: read the header anew.
+    QString pinnedTitle;
+    QObject::connect(&screen, &LauncherScreen::pinnedHeaderChanged, [&] {
+        pinnedTitle = screen.pinnedHeader().value(QStringLiteral("displayTitle")).toString();
+    });
 
     std::vector<double> all;
     std::vector<double> bottom;

@@ -41,6 +41,19 @@ while IFS= read -r -d '' file; do
     done < <(grep -n '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" || true)
 done < <(git ls-files -z -- 'src/*.cpp' 'src/*.h')
 
+# Inside the launcher layer, LauncherScreen composes its parts (grid layout, category strip,
+# actions, key reactions): a part never includes the screen, so each stays testable alone.
+screen_parts=(LauncherGridLayout CategoryStrip LauncherActions LauncherKeyReactions LauncherGridModel)
+for part in "${screen_parts[@]}"; do
+    for file in src/velmora/launcher/"$part".h src/velmora/launcher/"$part".cpp; do
+        [ -f "$file" ] || continue
+        if hit=$(grep -n '^[[:space:]]*#[[:space:]]*include[[:space:]]*"velmora/launcher/LauncherScreen.h"' "$file"); then
+            echo "check-layers: $file:${hit%%:*}: a part of the launcher screen includes the screen" >&2
+            failures=$((failures + 1))
+        fi
+    done
+done
+
 if [ "$failures" -gt 0 ]; then
     echo "check-layers: $failures include(s) cross the layering downwards-only rule" >&2
     exit 1

@@ -162,6 +162,16 @@ def fixed_panel(rig, title):
             and not offered and not drawn)
 
 
+def ring_around(rig, button):
+    """The tour's focus ring is drawn, and around `button` (what Return will press)."""
+    ring = named(rig, "focusRing", "OnboardingView")
+    target = named(rig, button, "OnboardingView")
+    if not ring or not target:
+        return False
+    (rx, ry, rw, rh), (bx, by, bw, bh) = ring["frame"], target["frame"]
+    return rx < bx and ry < by and rx + rw > bx + bw and ry + rh > by + bh
+
+
 def step_onboarding_by_keyboard(rig):
     """First start: the tour, centred in its window, walked with Return, arrows and Return."""
     rig.start(onboarding_finished=False)
@@ -175,9 +185,13 @@ def step_onboarding_by_keyboard(rig):
     right = width - welcome["frame"][0] - welcome["frame"][2]
     check(abs(left - right) <= 1, f"the tour is off centre: {left} left, {right} right")
     check(fixed_panel(rig, ONBOARDING), "the tour can be resized, minimised or maximised")
+    check(eventually(lambda: ring_around(rig, "welcomeNextButton")),
+          "no visible focus on the welcome page's Next button")
     rig.screenshot("onboarding-welcome")
     rig.key("Return")
     check(eventually(lambda: named(rig, "pagePicture", "OnboardingView")), "Return did not go on")
+    check(eventually(lambda: ring_around(rig, "rightButton")),
+          "no visible focus on the page's Next button")
     rig.key("Left")
     check(eventually(lambda: named(rig, "pageWelcome", "OnboardingView")), "Left did not go back")
     rig.key("Right")
@@ -815,6 +829,29 @@ def step_desktop_action_by_search(rig):
     check(eventually(lambda: not shown(rig)), "the launcher stayed after the action")
 
 
+BLUR = "_KDE_NET_WM_BLUR_BEHIND_REGION"
+
+
+def step_blur_hint_where_offered(rig):
+    """The launcher asks for KWin's blur behind it while the root announces the effect."""
+    def hinted():
+        wid = rig.window_id(LAUNCHER)
+        out = rig.run(["xprop", "-id", wid, BLUR], check_rc=False) if wid else None
+        return out is not None and "not found" not in out and "no such atom" not in out
+
+    show(rig)
+    check(not hinted(), "a blur hint was set though no compositor offers it")
+    # What KWin's blur effect does on X11: a property of that name on the root window.
+    rig.run(["xprop", "-root", "-f", BLUR, "32c", "-set", BLUR, "0"])
+    try:
+        show(rig)
+        check(eventually(hinted), "no blur hint on the launcher while the effect is offered")
+    finally:
+        rig.run(["xprop", "-root", "-remove", BLUR], check_rc=False)
+    show(rig)
+    check(eventually(lambda: not hinted()), "the blur hint stayed after the effect went away")
+
+
 STEPS = [
     step_onboarding_by_keyboard,
     step_start,
@@ -835,6 +872,7 @@ STEPS = [
     step_answers_reach_the_user,
     step_dictionary_card,
     step_legible_over_other_windows,
+    step_blur_hint_where_offered,
     step_header_editor,
     step_header_controls_span,
     step_header_arrows_follow_new_category,

@@ -70,7 +70,7 @@ class LauncherViewTest : public QObject {
             QVERIFY(QTest::qWaitForWindowActive(&window)); // becoming key resets the screen first
             QTRY_VERIFY(f.model->totalWidth() > 0);
             // The debounced width lands later and may reset the highlight: let it.
-            QTest::qWait(3 * LauncherScreen::kResizeDebounceMs);
+            QTest::qWait(3 * LauncherGridLayout::kResizeDebounceMs);
             QCoreApplication::processEvents();
         }
         QObject *named(const char *name) const

@@ -124,6 +124,9 @@ private slots:
     void arrowsAcrossHeaders();
     void appActions_data();
     void appActions();
+    void actionsOnWhatIsGoneAnswer_data();
+    void actionsOnWhatIsGoneAnswer();
+    void categoryStripChangesInPlace();
     void removeFromCategoryDeletesTheEmptiedCategory();
     void newCategoryTakesTheNextSortOrder_data();
     void newCategoryTakesTheNextSortOrder();
@@ -134,6 +137,8 @@ private slots:
     void visibleRowsFollowTheViewport();
     void visibleRowsUpdateInPlace();
     void headerPlaceFollowsANewLastCategory();
+    void tilesCarryTheirShortcutNumbers_data();
+    void tilesCarryTheirShortcutNumbers();
     void dropClosesAtOnceAndMovesOnTheNextTurn();
     void dragCarriesARealFileUrl_data();
     void dragCarriesARealFileUrl();
@@ -513,6 +518,105 @@ void LauncherScreenTest::appActions()
     QCOMPARE(reopened->appRecord(path(app))->category()->title(), category);
 }
 
+// A menu opened before discovery removed its application (or another window deleted the
+// category) must not do nothing in silence.
+void LauncherScreenTest::actionsOnWhatIsGoneAnswer_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("app");
+
+    QTest::newRow("pin, gone application") << "pin"
+                                           << "gone";
+    QTest::newRow("hide, gone application") << "hide"
+                                            << "gone";
+    QTest::newRow("remove, gone application") << "remove"
+                                              << "gone";
+    QTest::newRow("new category, gone application") << "new"
+                                                    << "gone";
+    QTest::newRow("move, gone application") << "move"
+                                            << "gone";
+    QTest::newRow("move to a gone category") << "moveToGone"
+                                             << "t1";
+    QTest::newRow("move a gone header") << "header"
+                                        << "";
+}
+
+void LauncherScreenTest::actionsOnWhatIsGoneAnswer()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, app);
+    LauncherFixture f;
+    Library lib(f);
+    LauncherScreen screen(*f.model);
+    QSignalSpy records(&screen, &LauncherScreen::recordsChanged);
+    const QString games = lib.games->categoryUUID();
+    const QString gone = QStringLiteral("{00000000-0000-0000-0000-00000000dead}");
+    if (action == QLatin1String("pin"))
+        screen.togglePin(path(app));
+    else if (action == QLatin1String("hide"))
+        screen.toggleHide(path(app));
+    else if (action == QLatin1String("remove"))
+        screen.removeAppFromCategory(path(app));
+    else if (action == QLatin1String("new"))
+        screen.newCategoryForApp(path(app));
+    else if (action == QLatin1String("move"))
+        screen.setAppCategory(path(app), games);
+    else if (action == QLatin1String("moveToGone"))
+        screen.setAppCategory(path(app), gone);
+    else
+        screen.moveCategory(gone, true, false);
+
+    QVERIFY2(!screen.message().isEmpty(), qPrintable(action));
+    QCOMPARE(records.count(), 0);
+    QVERIFY(!f.context().hasChanges());
+    if (!app.isEmpty() && app != QLatin1String("gone"))
+        QCOMPARE(f.store->appRecord(path(app))->category(), lib.tools);
+}
+
+// Choosing in the strip changes two buttons, not the list: the strip keeps its scroll
+// place and its delegates.
+void LauncherScreenTest::categoryStripChangesInPlace()
+{
+    LauncherFixture f;
+    Library lib(f);
+    LauncherScreen screen(*f.model);
+    CategoryStrip &strip = *screen.categoryStrip();
+    QAbstractItemModelTester tester(&strip, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy reset(&strip, &QAbstractItemModel::modelReset);
+    QSignalSpy changed(&strip, &QAbstractItemModel::dataChanged);
+    QSignalSpy shown(&strip, &CategoryStrip::shownChanged);
+    const auto chosenRow = [&] {
+        QList<int> chosen;
+        for (int i = 0; i < strip.rowCount(); ++i)
+            if (strip.index(i).data(CategoryStrip::ChosenRole).toBool())
+                chosen.append(i);
+        return chosen;
+    };
+    QCOMPARE(chosenRow(), QList<int>{0});
+    QVERIFY(!strip.isShown());
+
+    screen.chooseCategory(lib.games->categoryUUID());
+    QCOMPARE(reset.count(), 0);
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(chosenRow(), QList<int>{2}); // All, Pinned, Games
+    QCOMPARE(strip.index(2).data(CategoryStrip::LabelRole).toString(),
+             QStringLiteral("Games Alt+3"));
+    QVERIFY(strip.isShown());
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(screen.categoryListEntries().size(), strip.rowCount());
+
+    // A category emptied of its applications leaves the strip: a new list.
+    screen.removeAppFromCategory(path(QStringLiteral("t1")));
+    f.model->rebuildCategoryLists();
+    f.model->setLauncherContent({{lib.pinned, f.model->appsOf(lib.pinned)},
+                                 {lib.games, f.model->appsOf(lib.games)},
+                                 {lib.notCategorized, f.model->appsOf(lib.notCategorized)}});
+    QVERIFY(reset.count() > 0);
+    QCOMPARE(labels(screen.categoryListEntries()),
+             (QStringList{QStringLiteral("All Alt+1"), QStringLiteral("Pinned Alt+2"),
+                          QStringLiteral("Games Alt+3"), QStringLiteral("Not Categorized Alt+4")}));
+}
+
 void LauncherScreenTest::removeFromCategoryDeletesTheEmptiedCategory()
 {
     LauncherFixture f;
@@ -663,14 +767,14 @@ void LauncherScreenTest::layoutRegistersEveryCellForKeyboardScrolls()
     const auto proxy = *screen.savedProxy();
     const QList<double> tops = screen.rowTops();
     QCOMPARE(tops.size(), f.model->rowCount());
-    const double header = 30 + LauncherScreen::kHeaderBottomMargin;
-    const double inset = LauncherScreen::kGridTopInset;
+    const double header = 30 + LauncherGridLayout::kHeaderBottomMargin;
+    const double inset = LauncherGridLayout::kGridTopInset;
     QCOMPARE(tops[0], inset);
     QCOMPARE(tops[1], inset + header);
     QCOMPARE(proxy.getPosition(ScrollId(path(QStringLiteral("p1")))), inset + header);
     // Tools' header is the fifth row: two headers and two application rows above it.
     const double tile =
-        screen.cellWidth() + LauncherScreen::kTileLabelGap + 10 + f.model->gridSpacing();
+        screen.cellWidth() + LauncherGridLayout::kTileLabelGap + 10 + f.model->gridSpacing();
     QCOMPARE(proxy.getPosition(ScrollId(QUuid::fromString(lib.tools->categoryUUID()))),
              inset + 2 * header + 2 * tile);
     QCOMPARE(screen.contentHeight(), inset + 5 * header + 4 * tile); // the folded Hidden header too
@@ -699,8 +803,8 @@ void verifyWindow(const LauncherScreen &screen, const LauncherViewObject &model,
     QList<int> expected;
     for (int i = 0; i < tops.size(); ++i) {
         const double y = tops[i];
-        if (y + heights[i] > top - LauncherScreen::kRowBuildMargin &&
-            y <= top + height + LauncherScreen::kRowBuildMargin)
+        if (y + heights[i] > top - LauncherGridLayout::kRowBuildMargin &&
+            y <= top + height + LauncherGridLayout::kRowBuildMargin)
             expected.append(i);
     }
     QList<int> shown;
@@ -718,8 +822,13 @@ void verifyWindow(const LauncherScreen &screen, const LauncherViewObject &model,
         }
         const QVariantList cells = rows.data(index, roles["cells"]).toList();
         QCOMPARE(cells.size(), model.virtualGrid().at(row).size());
-        for (int column = 0; column < cells.size(); ++column)
-            QCOMPARE(cells[column].toMap(), model.elementAt(row, column));
+        // A tile's cell is the element plus what the screen adds (its badge, its place).
+        for (int column = 0; column < cells.size(); ++column) {
+            const QVariantMap cell = cells[column].toMap();
+            const QVariantMap element = model.elementAt(row, column);
+            for (auto it = element.begin(); it != element.end(); ++it)
+                QCOMPARE(cell.value(it.key()), it.value());
+        }
     }
     QCOMPARE(shown, expected);
 }
@@ -751,7 +860,7 @@ void LauncherScreenTest::visibleRowsFollowTheViewport()
     const double rowHeight = screen.rowHeights().value(1);
     // A viewport smaller than the grid, so that scrolling adds and drops rows at both ends.
     const double viewport =
-        std::max(1.0, total - 2 * LauncherScreen::kRowBuildMargin - 3 * rowHeight);
+        std::max(1.0, total - 2 * LauncherGridLayout::kRowBuildMargin - 3 * rowHeight);
     for (double top : {0.0, rowHeight, 2.5 * rowHeight, total, 0.0, total + 1000, 0.0}) {
         screen.setViewport(top, viewport);
         verifyWindow(screen, *f.model, top, viewport);
@@ -849,6 +958,71 @@ void LauncherScreenTest::headerPlaceFollowsANewLastCategory()
 
     QCOMPARE(placeOf(b), std::pair(false, false));
     QCOMPARE(placeOf(created), std::pair(false, true));
+}
+
+// A tile's badge and description come with its cell: they follow a search or a focused
+// category as a change of the row, with nothing for the tile to call back.
+void LauncherScreenTest::tilesCarryTheirShortcutNumbers_data()
+{
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<bool>("focusGames");
+    QTest::addColumn<QStringList>("numbered"); // app names, in shortcut order
+
+    QTest::newRow("all: the first category") << "" << false << QStringList{"p1", "p2"};
+    QTest::newRow("search: the results") << "g" << false << QStringList{"g1", "g2", "g3"};
+    QTest::newRow("focused category") << "" << true << QStringList{"g1", "g2", "g3"};
+}
+
+void LauncherScreenTest::tilesCarryTheirShortcutNumbers()
+{
+    QFETCH(QString, search);
+    QFETCH(bool, focusGames);
+    QFETCH(QStringList, numbered);
+    RowsFixture fixture;
+    LauncherFixture &f = fixture.f;
+    LauncherScreen &screen = fixture.screen;
+    screen.setViewport(0, 10000);
+    QAbstractItemModel &rows = *screen.visibleRows();
+    const auto roles = rolesOf(rows);
+    QSignalSpy changed(&rows, &QAbstractItemModel::dataChanged);
+
+    f.model->setSearchText(search);
+    if (focusGames)
+        f.model->setFocusedCategory(fixture.lib.games);
+    if (!search.isEmpty() || focusGames)
+        QVERIFY(!changed.isEmpty());
+
+    QMap<int, QString> badges;
+    int apps = 0;
+    for (int i = 0; i < rows.rowCount(); ++i) {
+        const QModelIndex index = rows.index(i, 0);
+        const int row = index.data(roles["rowIndex"]).toInt();
+        const QVariantList cells = index.data(roles["cells"]).toList();
+        for (int column = 0; column < cells.size(); ++column) {
+            const QVariantMap cell = cells[column].toMap();
+            if (cell.value(QStringLiteral("kind")) != QLatin1String("app"))
+                continue;
+            ++apps;
+            QCOMPARE(cell.value(QStringLiteral("description")).toString(),
+                     screen.tileDescription(row, column));
+            QVERIFY(!cell.value(QStringLiteral("name")).toString().isEmpty());
+            const int number = cell.value(QStringLiteral("shortcutNumber"), -2).toInt();
+            const QString badge = cell.value(QStringLiteral("shortcutBadge")).toString();
+            if (number < 0) {
+                QCOMPARE(number, -1);
+                QCOMPARE(badge, QString());
+                continue;
+            }
+            QVERIFY2(!badges.contains(number), qPrintable(badge));
+            QCOMPARE(badge, LauncherScreen::commandBadge(number));
+            badges.insert(number, cell.value(QStringLiteral("path")).toString());
+        }
+    }
+    QVERIFY(apps > 0);
+    QStringList expected;
+    for (const QString &name : std::as_const(numbered))
+        expected.append(path(name));
+    QCOMPARE(badges.values(), expected);
 }
 
 void LauncherScreenTest::dropClosesAtOnceAndMovesOnTheNextTurn()

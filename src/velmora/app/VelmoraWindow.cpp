@@ -1,5 +1,7 @@
 #include "velmora/app/VelmoraWindow.h"
 
+#include "velmora/platform/BlurBehind.h"
+
 #include "kestrelkit/NotificationCenter.h"
 
 #include <QCursor>
@@ -313,6 +315,7 @@ bool VelmoraWindow::event(QEvent *event)
             setMaximumSize(size());
         }
         m_fullScreenAsked = false;
+        m_blurAsked = false;
         break;
     case QEvent::Close:
         // The window lives for the whole process; closing only hides it.
@@ -328,6 +331,11 @@ bool VelmoraWindow::event(QEvent *event)
 void VelmoraWindow::exposeEvent(QExposeEvent *event)
 {
     QQuickWindow::exposeEvent(event);
+    // Once per showing: a compositor started or stopped in between is seen at the next one.
+    if (isExposed() && !m_blurAsked) {
+        m_blurAsked = true;
+        requestBlurBehind(*this);
+    }
     if (m_floatOnMap && isExposed()) {
         m_floatOnMap = false;
         setMaximumSize(QSize(kNoMaximum, kNoMaximum));

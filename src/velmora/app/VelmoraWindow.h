@@ -101,6 +101,7 @@ private:
     bool m_floatOnMap = false;
     bool m_wantsFullScreen = false;
     bool m_fullScreenAsked = false;
+    bool m_blurAsked = false;
     bool m_systemResizing = false;
     Qt::Edges m_resizeEdges;
     QPointF m_resizeStartPointer;

@@ -9,7 +9,7 @@
 
 namespace velmora {
 
-LauncherGridModel::Entry LauncherGridModel::entryFor(const GridRow &row) const
+LauncherGridModel::Entry LauncherGridModel::entryFor(const GridRow &row, int rowIndex) const
 {
     Entry entry;
     const Category *header =
@@ -26,8 +26,12 @@ LauncherGridModel::Entry LauncherGridModel::entryFor(const GridRow &row) const
         return entry;
     }
     entry.cells.reserve(row.size());
-    for (const GridElement &element : row)
-        entry.cells.append(cellData(element));
+    for (int column = 0; column < row.size(); ++column) {
+        QVariantMap cell = cellData(row[column]);
+        if (m_cellInfo && row[column].isApp())
+            m_cellInfo(rowIndex, column, cell);
+        entry.cells.append(cell);
+    }
     return entry;
 }
 
@@ -96,7 +100,7 @@ void LauncherGridModel::update(const VirtualGrid &grid, const QList<double> &top
     }
 
     const auto make = [&](int row) {
-        Entry entry = entryFor(grid.at(row));
+        Entry entry = entryFor(grid.at(row), row);
         entry.rowIndex = row;
         entry.top = tops.at(row);
         entry.height = heights.at(row);

@@ -4,7 +4,10 @@
 
 #include <QAbstractListModel>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+
+#include <functional>
 
 namespace velmora {
 
@@ -25,7 +28,8 @@ public:
         DisplayTitleRole,
         SystemIconNameRole,
         ReservedTypeRole, // raw value, or empty
-        CellsRole,    // list of {kind, path, bundleID, displayName[, actionID]} ("app" or "spacer")
+        CellsRole,    // list of {kind, path, fileUrl, bundleID, displayName[, actionID]} ("app" or
+                      // "spacer"), with what setCellInfo() adds
         RowIndexRole, // the row's index in virtualGrid
         RowTopRole,
         RowHeightRole,
@@ -49,6 +53,11 @@ public:
     // the next update().
     void setHeaderOrder(const QList<Category *> &order) { m_headerOrder = order; }
 
+    // Adds to an application cell what depends on the grid around it (its shortcut number,
+    // its place); read for each row update() reads, so it must only change with the grid.
+    using CellInfo = std::function<void(int row, int column, QVariantMap &cell)>;
+    void setCellInfo(CellInfo info) { m_cellInfo = std::move(info); }
+
     // One cell as the screen reads it; an empty map outside the grid.
     [[nodiscard]] static QVariantMap cellData(const GridElement &element);
 
@@ -67,12 +76,13 @@ private:
         double top = 0;
         double height = 0;
     };
-    [[nodiscard]] Entry entryFor(const GridRow &row) const;
+    [[nodiscard]] Entry entryFor(const GridRow &row, int rowIndex) const;
     // The roles of `next` that differ from `current`; empty when nothing does.
     [[nodiscard]] static QList<int> changedRoles(const Entry &current, const Entry &next);
 
     QList<Entry> m_entries;
     QList<Category *> m_headerOrder;
+    CellInfo m_cellInfo;
     int m_first = 0;
 };
 

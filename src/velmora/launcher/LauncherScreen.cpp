@@ -1,77 +1,30 @@
 #include "velmora/launcher/LauncherScreen.h"
 
 #include "velmora/discovery/AppDiscoverService.h"
-#include "velmora/launcher/FlickableScrollTarget.h"
 #include "velmora/launcher/GridElement.h"
-#include "velmora/launcher/GridScroller.h"
 #include "velmora/launcher/LauncherGridModel.h"
+#include "velmora/launcher/LauncherKeyReactions.h"
 #include "velmora/launcher/LauncherViewObject.h"
-#include "velmora/launcher/LauncherViewType.h"
-#include "velmora/launcher/ScrollTarget.h"
 #include "velmora/library/AppRecord.h"
 #include "velmora/library/Category.h"
-#include "velmora/library/DataModel.h"
-#include "velmora/library/ModelContext.h"
 
 #include "kestrelkit/NotificationCenter.h"
 #include "kestrelkit/SFSymbols.h"
-#include "velmora/launcher/SectionTitleEditor.h"
-
-#include <QUuid>
 
 #include <algorithm>
 #include <utility>
 
 namespace velmora {
 
-namespace {
-
-// The digit of the offered category at `index` (All is not counted): 2-9, then 0.
-std::optional<int> optionDigit(qsizetype index)
-{
-    if (index <= 7)
-        return int(index) + 2;
-    if (index == 8)
-        return 0;
-    return std::nullopt;
-}
-
-ScrollId headerScrollId(const QString &categoryUUID)
-{
-    const QUuid uuid = QUuid::fromString(categoryUUID);
-    return uuid.isNull() ? ScrollId(categoryUUID) : ScrollId(uuid);
-}
-
-QVariantMap place(const QList<Category *> &list, const Category *category)
-{
-    const bool first = !list.isEmpty() && *list.first() == *category;
-    const bool last = !list.isEmpty() && *list.last() == *category;
-    return {{QStringLiteral("isFirst"), first}, {QStringLiteral("isLast"), last}};
-}
-
-} // namespace
-
 LauncherScreen::LauncherScreen(LauncherViewObject &viewObject, Hooks hooks, QObject *parent)
     : QObject(parent)
-    , m_logger(QStringLiteral("LauncherView"))
     , m_viewObject(&viewObject)
     , m_hooks(std::move(hooks))
-    , m_visibleRows(new LauncherGridModel(this))
 {
-    m_resizeTimer.setSingleShot(true);
-    m_resizeTimer.setInterval(kResizeDebounceMs);
-    connect(&m_resizeTimer, &QTimer::timeout, this, [this] {
-        applyWidth(m_pendingWidth);
-        emit focusSearchField();
-    });
-
-    m_messageTimer.setSingleShot(true);
-    m_messageTimer.setInterval(kMessageMs);
-    connect(&m_messageTimer, &QTimer::timeout, this, &LauncherScreen::dismissMessage);
-
     LauncherViewObject *model = m_viewObject;
     // The header rule: a highlighted header steps down onto the row below it, once a move
     // has finished (inside one, stepping over a header is the move's own business).
+    // Connected before the layout's own reaction to a new grid, as it always ran first.
     connect(model, &LauncherViewObject::highlightItemYChanged, this, [model] {
         if (!model->isMovingHighlight())
             model->applyHeaderRule();
@@ -80,157 +33,79 @@ LauncherScreen::LauncherScreen(LauncherViewObject &viewObject, Hooks hooks, QObj
             [model] { model->applyHeaderRule(); });
     connect(model, &LauncherViewObject::virtualGridChanged, this,
             [model] { model->applyHeaderRule(); });
-    connect(model, &LauncherViewObject::virtualGridChanged, this, &LauncherScreen::layoutGrid);
+
+    m_layout = new LauncherGridLayout(viewObject, this);
+    m_strip = new CategoryStrip(viewObject, this);
+    m_actions = new LauncherActions(viewObject, {m_hooks.reveal, m_hooks.sendFeedback}, this);
+    m_keys = new LauncherKeyReactions(viewObject, *m_layout, *m_strip, this);
+    // What a tile shows beyond its record comes with its cell, so that the tile follows the
+    // grid without calling back.
+    m_layout->rowsModel().setCellInfo(
+        [this](int row, int column, QVariantMap &cell) { describeCell(row, column, cell); });
+
+    connect(m_layout, &LauncherGridLayout::layoutChanged, this, &LauncherScreen::layoutChanged);
+    connect(m_layout, &LauncherGridLayout::scrollViewChanged, this,
+            &LauncherScreen::scrollViewChanged);
+    connect(m_layout, &LauncherGridLayout::widthApplied, this, &LauncherScreen::focusSearchField);
+    connect(m_strip, &CategoryStrip::changed, this, &LauncherScreen::categoryListChanged);
+    connect(m_strip, &CategoryStrip::presentedChanged, this,
+            &LauncherScreen::isCategoryListPresentedChanged);
+    // Once the strip has redrawn its buttons for the new choice.
+    connect(m_strip, &CategoryStrip::scrollRequested, this,
+            &LauncherScreen::scrollCategoryStripTo, Qt::QueuedConnection);
+    connect(m_actions, &LauncherActions::messageChanged, this, &LauncherScreen::messageChanged);
+    connect(m_actions, &LauncherActions::recordsChanged, this, &LauncherScreen::recordsChanged);
+    connect(m_keys, &LauncherKeyReactions::showCommandKeyTipsChanged, this,
+            &LauncherScreen::showCommandKeyTipsChanged);
+
     connect(model, &LauncherViewObject::viewTypeChanged, this, &LauncherScreen::presentationReset);
     connect(model, &LauncherViewObject::showHiddenGroupChanged, this, [this] {
-        QMetaObject::invokeMethod(this, &LauncherScreen::scrollToHiddenHeader,
+        QMetaObject::invokeMethod(m_layout, &LauncherGridLayout::scrollToHiddenHeader,
                                   Qt::QueuedConnection);
     });
-    connect(model, &LauncherViewObject::sortedCategoriesChanged, this,
-            &LauncherScreen::categoryListChanged);
-    connect(model, &LauncherViewObject::launcherContentChanged, this,
-            &LauncherScreen::categoryListChanged);
-    connect(model, &LauncherViewObject::focusedCategoryChanged, this,
-            &LauncherScreen::categoryListChanged);
-    connect(model, &LauncherViewObject::focusedCategoryChanged, this,
-            &LauncherScreen::pinnedHeaderChanged);
-    connect(model, &LauncherViewObject::showingCategoryHeaderIndexChanged, this,
-            &LauncherScreen::pinnedHeaderChanged);
-    connect(model, &LauncherViewObject::sortedCategoriesChanged, this,
-            &LauncherScreen::pinnedHeaderChanged);
-    connect(model, &LauncherViewObject::searchTextChanged, this,
-            &LauncherScreen::pinnedHeaderChanged);
+    for (auto signal :
+         {&LauncherViewObject::focusedCategoryChanged,
+          &LauncherViewObject::showingCategoryHeaderIndexChanged,
+          &LauncherViewObject::sortedCategoriesChanged, &LauncherViewObject::searchTextChanged})
+        connect(model, signal, this, &LauncherScreen::pinnedHeaderChanged);
     connect(model, &LauncherViewObject::searchTextChanged, this, &LauncherScreen::searchChanged);
-    observeNotifications();
 }
 
-LauncherScreen::~LauncherScreen()
-{
-    for (int token : std::as_const(m_observerTokens))
-        kestrelkit::NotificationCenter::defaultCenter().removeObserver(token);
-}
-
-void LauncherScreen::observeNotifications()
-{
-    auto &center = kestrelkit::NotificationCenter::defaultCenter();
-    auto observe = [&](const char *name, std::function<void(const QVariantMap &)> handler) {
-        m_observerTokens.append(
-            center.addObserver(QString::fromLatin1(name), this, std::move(handler)));
-    };
-    observe("keyboardPressedUp", [this](const QVariantMap &) {
-        if (m_savedProxy) {
-            ProxyGridScroller scroller(*m_savedProxy);
-            m_viewObject->moveHighlightUp(scroller);
-        }
-    });
-    observe("keyboardPressedDown", [this](const QVariantMap &) {
-        if (m_savedProxy) {
-            ProxyGridScroller scroller(*m_savedProxy);
-            m_viewObject->moveHighlightDown(scroller);
-        }
-    });
-    observe("keyboardPressedRight", [this](const QVariantMap &) {
-        if (m_savedProxy)
-            m_viewObject->moveHighlightRight();
-    });
-    observe("keyboardPressedLeft", [this](const QVariantMap &) {
-        if (m_savedProxy)
-            m_viewObject->setHighlightItemX(std::max(m_viewObject->highlightItemX() - 1, 0));
-    });
-    observe("keyboardPressedShift",
-            [this](const QVariantMap &) { m_viewObject->setZoomMode(true); });
-    observe("keyboardReleasedShift",
-            [this](const QVariantMap &) { m_viewObject->setZoomMode(false); });
-    observe("keyboardPressedCommand", [this](const QVariantMap &) { setShowCommandKeyTips(true); });
-    observe("keyboardReleasedCommand",
-            [this](const QVariantMap &) { setShowCommandKeyTips(false); });
-    observe("keyboardPressedOption",
-            [this](const QVariantMap &) { setCategoryListPresented(true); });
-    observe("keyboardReleasedOption",
-            [this](const QVariantMap &) { setCategoryListPresented(false); });
-    observe("keyboardPressedOptionNumberSet",
-            [this](const QVariantMap &userInfo) { optionNumberPressed(userInfo); });
-    // Each tile listens for its own number; one listener that finds the tile is the same.
-    observe("keyboardPressedCommandNumberSet", [this](const QVariantMap &userInfo) {
-        const QVariant key = userInfo.value(QStringLiteral("key"));
-        if (key.typeId() == QMetaType::QString)
-            m_viewObject->launchCommandNumber(key.toString(), m_showCommandKeyTips);
-    });
-}
+LauncherScreen::~LauncherScreen() = default;
 
 LauncherViewObject *LauncherScreen::viewObjectForQml() const
 {
     return m_viewObject;
 }
 
+bool LauncherScreen::showCommandKeyTips() const
+{
+    return m_keys->showCommandKeyTips();
+}
+
 void LauncherScreen::setShowCommandKeyTips(bool show)
 {
-    if (m_showCommandKeyTips == show)
-        return;
-    m_showCommandKeyTips = show;
-    emit showCommandKeyTipsChanged();
+    m_keys->setShowCommandKeyTips(show);
+}
+
+bool LauncherScreen::isCategoryListPresented() const
+{
+    return m_strip->isPresented();
 }
 
 void LauncherScreen::setCategoryListPresented(bool presented)
 {
-    if (m_categoryListPresented == presented)
-        return;
-    m_categoryListPresented = presented;
-    emit isCategoryListPresentedChanged();
-    emit categoryListChanged();
+    m_strip->setPresented(presented);
 }
 
 bool LauncherScreen::categoryListShown() const
 {
-    return m_categoryListPresented || m_viewObject->focusedCategory();
-}
-
-QList<Category *> LauncherScreen::offeredCategories() const
-{
-    QList<Category *> offered;
-    for (Category *category : m_viewObject->sortedCategories()) {
-        if (category->reservedType() == ReservedType::hidden)
-            continue;
-        if (m_viewObject->appsOf(category).isEmpty())
-            continue;
-        offered.append(category);
-    }
-    return offered;
-}
-
-QList<Category *> LauncherScreen::ordinaryOfSorted() const
-{
-    QList<Category *> ordinary;
-    for (Category *category : m_viewObject->sortedCategories())
-        if (!category->reservedType())
-            ordinary.append(category);
-    return ordinary;
+    return m_strip->isShown();
 }
 
 QVariantList LauncherScreen::categoryListEntries() const
 {
-    const Category *focused = m_viewObject->focusedCategory();
-    QVariantList entries;
-    entries.append(QVariantMap{
-        {QStringLiteral("categoryUUID"), QString()},
-        {QStringLiteral("label"), tr("All") + u' ' + optionKey(1)},
-        {QStringLiteral("systemIconName"), QString()},
-        {QStringLiteral("chosen"), focused == nullptr},
-    });
-    const QList<Category *> offered = offeredCategories();
-    for (qsizetype i = 0; i < offered.size(); ++i) {
-        const Category *category = offered[i];
-        QString label = category->displayTitle();
-        if (const auto digit = optionDigit(i))
-            label += u' ' + optionKey(*digit);
-        entries.append(QVariantMap{
-            {QStringLiteral("categoryUUID"), category->categoryUUID()},
-            {QStringLiteral("label"), label},
-            {QStringLiteral("systemIconName"), category->systemIconName()},
-            {QStringLiteral("chosen"), focused && *focused == *category},
-        });
-    }
-    return entries;
+    return m_strip->entries();
 }
 
 QVariantMap LauncherScreen::pinnedHeader() const
@@ -242,7 +117,7 @@ QVariantMap LauncherScreen::pinnedHeader() const
     if (*index < 0 || *index >= sorted.size())
         return {};
     const Category *category = sorted[*index];
-    QVariantMap header = place(ordinaryOfSorted(), category);
+    QVariantMap header = m_actions->headerPlace(category->categoryUUID(), true);
     header.insert(QStringLiteral("categoryUUID"), category->categoryUUID());
     header.insert(QStringLiteral("displayTitle"), category->displayTitle());
     header.insert(QStringLiteral("systemIconName"), category->systemIconName());
@@ -257,9 +132,19 @@ QString LauncherScreen::noResultsText() const
     return tr("No Results for \"%1\"").arg(m_viewObject->searchText().trimmed());
 }
 
-bool LauncherScreen::hasScrollView() const
+QString LauncherScreen::message() const
 {
-    return m_savedProxy && m_savedProxy->scrollView();
+    return m_actions->message();
+}
+
+void LauncherScreen::showMessage(const QString &text)
+{
+    m_actions->showMessage(text);
+}
+
+void LauncherScreen::dismissMessage()
+{
+    m_actions->dismissMessage();
 }
 
 QString LauncherScreen::warningText()
@@ -283,21 +168,110 @@ QString LauncherScreen::commandBadge(int digit)
 
 QString LauncherScreen::optionKey(int digit)
 {
-    return tr("Alt+%1").arg(digit);
+    return CategoryStrip::optionKey(digit);
 }
 
-// --- scrolling ---
+// --- the grid layout and scrolling ---
+
+bool LauncherScreen::hasScrollView() const
+{
+    return m_layout->hasScrollView();
+}
+
+const QList<double> &LauncherScreen::rowTops() const
+{
+    return m_layout->rowTops();
+}
+
+const QList<double> &LauncherScreen::rowHeights() const
+{
+    return m_layout->rowHeights();
+}
+
+QAbstractItemModel *LauncherScreen::visibleRows() const
+{
+    return m_layout->visibleRows();
+}
+
+void LauncherScreen::setViewport(double top, double height)
+{
+    m_layout->setViewport(top, height);
+}
+
+double LauncherScreen::contentHeight() const
+{
+    return m_layout->contentHeight();
+}
+
+double LauncherScreen::cellWidth() const
+{
+    return m_layout->cellWidth();
+}
+
+double LauncherScreen::sideMargin() const
+{
+    return m_layout->sideMargin();
+}
+
+double LauncherScreen::labelHeight() const
+{
+    return m_layout->labelHeight();
+}
+
+void LauncherScreen::setLabelHeight(double height)
+{
+    m_layout->setLabelHeight(height);
+}
+
+double LauncherScreen::headerHeight() const
+{
+    return m_layout->headerHeight();
+}
+
+void LauncherScreen::setHeaderHeight(double height)
+{
+    m_layout->setHeaderHeight(height);
+}
+
+std::optional<ScrollViewProxy> LauncherScreen::savedProxy() const
+{
+    return m_layout->savedProxy();
+}
 
 void LauncherScreen::saveProxy(QObject *target)
 {
-    if (!m_savedProxy)
-        m_savedProxy.emplace();
-    if (auto *scrollTarget = qobject_cast<ScrollTarget *>(target)) {
-        m_savedProxy->attachScrollView(scrollTarget);
-        connect(scrollTarget, &QObject::destroyed, this, &LauncherScreen::scrollViewChanged,
-                Qt::UniqueConnection);
-    }
-    emit scrollViewChanged();
+    m_layout->saveProxy(target);
+}
+
+void LauncherScreen::attachFlickable(QObject *flickable)
+{
+    m_layout->attachFlickable(flickable);
+}
+
+void LauncherScreen::registerHeader(const QString &categoryUUID, double x, double y, double width,
+                                    double height)
+{
+    m_layout->registerHeader(categoryUUID, x, y, width, height);
+}
+
+void LauncherScreen::trackScrollOffset(double offset)
+{
+    m_layout->trackScrollOffset(offset);
+}
+
+void LauncherScreen::scrollToTop(bool animated)
+{
+    m_layout->scrollToTop(animated);
+}
+
+void LauncherScreen::widthShown(double width)
+{
+    m_layout->widthShown(width);
+}
+
+void LauncherScreen::widthChanged(double width)
+{
+    m_layout->widthChanged(width);
 }
 
 void LauncherScreen::setAnimationsEnabled(bool enabled)
@@ -305,10 +279,9 @@ void LauncherScreen::setAnimationsEnabled(bool enabled)
     if (m_animationsEnabled == enabled)
         return;
     m_animationsEnabled = enabled;
-    for (const auto &proxy : {m_savedProxy, m_stripProxy}) {
-        if (!proxy)
-            continue;
-        if (auto *target = qobject_cast<FlickableScrollTarget *>(proxy->scrollView()))
+    m_layout->setAnimationsEnabled(enabled);
+    if (m_stripProxy) {
+        if (auto *target = qobject_cast<FlickableScrollTarget *>(m_stripProxy->scrollView()))
             target->setAnimationsEnabled(enabled);
     }
     emit animationsEnabledChanged();
@@ -332,7 +305,8 @@ void LauncherScreen::setCategoryStripFrame(int index, double x, double width)
 {
     if (!m_stripProxy || index < 0)
         return;
-    const std::optional<int> digit = index == 0 ? std::optional<int>(1) : optionDigit(index - 1);
+    const std::optional<int> digit =
+        index == 0 ? std::optional<int>(1) : CategoryStrip::optionDigit(index - 1);
     if (!digit)
         return; // beyond the tenth button: no key, not registered
     auto *target = qobject_cast<FlickableScrollTarget *>(m_stripProxy->scrollView());
@@ -344,160 +318,10 @@ void LauncherScreen::scrollCategoryStripTo(int index)
 {
     if (!m_stripProxy || !m_stripProxy->scrollView())
         return;
-    const std::optional<int> digit = index == 0 ? std::optional<int>(1) : optionDigit(index - 1);
+    const std::optional<int> digit =
+        index == 0 ? std::optional<int>(1) : CategoryStrip::optionDigit(index - 1);
     if (digit)
         m_stripProxy->scrollTo(ScrollId(*digit), Alignment::center, true);
-}
-
-void LauncherScreen::attachFlickable(QObject *flickable)
-{
-    if (!flickable)
-        return;
-    if (m_savedProxy) {
-        auto *current = qobject_cast<FlickableScrollTarget *>(m_savedProxy->scrollView());
-        if (current && current->flickable() == flickable)
-            return;
-    }
-    auto *target = new FlickableScrollTarget(flickable, this);
-    target->setAnimationsEnabled(m_animationsEnabled);
-    connect(target, &ScrollTarget::contentOffsetChanged, this,
-            [this](QPointF offset) { trackScrollOffset(offset.y()); });
-    saveProxy(target);
-    layoutGrid();
-}
-
-void LauncherScreen::setLabelHeight(double height)
-{
-    if (qFuzzyCompare(m_labelHeight, height))
-        return;
-    m_labelHeight = height;
-    layoutGrid();
-}
-
-void LauncherScreen::setHeaderHeight(double height)
-{
-    if (qFuzzyCompare(m_headerHeight, height))
-        return;
-    m_headerHeight = height;
-    layoutGrid();
-}
-
-void LauncherScreen::layoutGrid()
-{
-    const VirtualGrid &grid = m_viewObject->virtualGrid();
-    const bool list = m_viewObject->viewType() == LauncherViewType::list;
-    const double spacing = m_viewObject->gridSpacing();
-    const int columns = std::max(1, m_viewObject->gridColumnCount());
-    const double width = m_viewObject->totalWidth();
-    m_cellWidth = list ? width : std::max(1.0, (width - (columns - 1) * spacing) / columns);
-    const double tileHeight =
-        list ? kListRowHeight : m_cellWidth + kTileLabelGap + m_labelHeight + spacing;
-
-    m_rowTops.clear();
-    m_rowHeights.clear();
-    QList<std::pair<ScrollId, QRectF>> frames;
-    double y = kGridTopInset;
-    for (const GridRow &row : grid) {
-        const bool header = !row.isEmpty() && row.first().isCategoryHeader();
-        const double height = header ? m_headerHeight + kHeaderBottomMargin : tileHeight;
-        m_rowTops.append(y);
-        m_rowHeights.append(height);
-        for (qsizetype column = 0; column < row.size(); ++column) {
-            const GridElement &element = row[column];
-            if (element.isApp())
-                frames.append({scrollIdOfTile(element),
-                               QRectF(column * (m_cellWidth + spacing), y, m_cellWidth, height)});
-            else if (element.isCategoryHeader())
-                frames.append({scrollIdOf(*element.category()), QRectF(0, y, width, height)});
-        }
-        y += height;
-    }
-    m_contentHeight = y;
-    if (m_savedProxy)
-        m_savedProxy->updateFrames(frames);
-    emit layoutChanged();
-    updateVisibleRows(true);
-}
-
-QAbstractItemModel *LauncherScreen::visibleRows() const
-{
-    return m_visibleRows;
-}
-
-void LauncherScreen::setViewport(double top, double height)
-{
-    if (top == m_viewportTop && height == m_viewportHeight)
-        return;
-    m_viewportTop = top;
-    m_viewportHeight = height;
-    updateVisibleRows(false);
-}
-
-void LauncherScreen::updateVisibleRows(bool gridChanged)
-{
-    // No rows before the first width: a zero width would lay out one column of everything.
-    if (m_viewObject->totalWidth() <= 0) {
-        m_visibleRows->update(m_viewObject->virtualGrid(), {}, {}, 0, 0);
-        return;
-    }
-    const double from = m_viewportTop - kRowBuildMargin;
-    const double to = m_viewportTop + std::max(0.0, m_viewportHeight) + kRowBuildMargin;
-    // The first row reaching into the band, and the first one starting below it.
-    int first = int(std::upper_bound(m_rowTops.begin(), m_rowTops.end(), from) - m_rowTops.begin());
-    if (first > 0 && m_rowTops[first - 1] + m_rowHeights[first - 1] > from)
-        --first;
-    const int last =
-        int(std::upper_bound(m_rowTops.begin(), m_rowTops.end(), to) - m_rowTops.begin());
-    m_visibleRows->setHeaderOrder(m_viewObject->sortedAndFilteredCategories());
-    m_visibleRows->update(m_viewObject->virtualGrid(), m_rowTops, m_rowHeights, first,
-                          std::max(first, last), gridChanged);
-}
-
-void LauncherScreen::registerHeader(const QString &categoryUUID, double x, double y, double width,
-                                    double height)
-{
-    if (m_savedProxy)
-        m_savedProxy->setFrame(headerScrollId(categoryUUID), QRectF(x, y, width, height));
-}
-
-void LauncherScreen::trackScrollOffset(double offset)
-{
-    if (!m_savedProxy) {
-        m_viewObject->setShowingCategoryHeaderIndex(std::nullopt);
-        return;
-    }
-    // Found first and set once: one change per scroll step at most, however many headers
-    // have scrolled by.
-    std::optional<int> showing;
-    const double top = offset - 1;
-    const auto &sorted = m_viewObject->sortedCategories();
-    for (int i = 0; i < sorted.size(); ++i) {
-        const double y = m_savedProxy->getPosition(headerScrollId(sorted[i]->categoryUUID()));
-        if ((y != 0 || i == 0) && y < top)
-            showing = i;
-        else if (y > top)
-            break;
-    }
-    m_viewObject->setShowingCategoryHeaderIndex(showing);
-}
-
-void LauncherScreen::scrollToTop(bool animated)
-{
-    if (m_savedProxy && m_savedProxy->scrollView())
-        m_savedProxy->scrollTo(Alignment::top, animated);
-}
-
-void LauncherScreen::scrollToHiddenHeader()
-{
-    if (!m_savedProxy)
-        return;
-    for (const Category *category : m_viewObject->sortedCategories()) {
-        if (category->reservedType() == ReservedType::hidden) {
-            m_savedProxy->scrollTo(headerScrollId(category->categoryUUID()), Alignment::center,
-                                   true);
-            return;
-        }
-    }
 }
 
 // --- reactions ---
@@ -506,28 +330,6 @@ void LauncherScreen::gridShown()
 {
     emit focusSearchField();
     m_viewObject->setShowingCategoryHeaderIndex(0);
-}
-
-void LauncherScreen::applyWidth(double width)
-{
-    const double margin = width * kSideMarginShare;
-    const bool marginChanged = !qFuzzyCompare(1 + m_sideMargin, 1 + margin);
-    m_sideMargin = margin;
-    m_viewObject->setTotalWidth(width - 2 * margin);
-    if (marginChanged)
-        emit layoutChanged();
-}
-
-void LauncherScreen::widthShown(double width)
-{
-    applyWidth(width);
-    widthChanged(width);
-}
-
-void LauncherScreen::widthChanged(double width)
-{
-    m_pendingWidth = width;
-    m_resizeTimer.start(); // restarting cancels the pending update
 }
 
 void LauncherScreen::presentationReset()
@@ -599,40 +401,12 @@ void LauncherScreen::showSettings()
 
 void LauncherScreen::sendFeedback()
 {
-    if (m_hooks.sendFeedback)
-        m_hooks.sendFeedback(answerer());
-}
-
-std::function<void(const QString &)> LauncherScreen::answerer()
-{
-    // The answer may come after the screen is gone.
-    return [self = QPointer<LauncherScreen>(this)](const QString &answer) {
-        if (self)
-            self->showMessage(answer);
-    };
-}
-
-void LauncherScreen::showMessage(const QString &text)
-{
-    m_messageTimer.start();
-    if (m_message == text)
-        return;
-    m_message = text;
-    emit messageChanged();
-}
-
-void LauncherScreen::dismissMessage()
-{
-    m_messageTimer.stop();
-    if (m_message.isEmpty())
-        return;
-    m_message.clear();
-    emit messageChanged();
+    m_actions->sendFeedback();
 }
 
 void LauncherScreen::checkForUpdates()
 {
-    kestrelkit::NotificationCenter::defaultCenter().post(QStringLiteral("checkUpdate"));
+    m_actions->checkForUpdates();
 }
 
 void LauncherScreen::quit()
@@ -688,32 +462,7 @@ bool LauncherScreen::copyCalculatorResult()
 
 void LauncherScreen::chooseCategory(const QString &categoryUUID)
 {
-    m_viewObject->focusCategory(categoryUUID);
-}
-
-void LauncherScreen::optionNumberPressed(const QVariantMap &userInfo)
-{
-    const QVariant key = userInfo.value(QStringLiteral("key"));
-    if (!m_categoryListPresented || key.typeId() != QMetaType::QString)
-        return;
-    const QString text = key.toString();
-    if (text == QLatin1String("1")) {
-        m_viewObject->setFocusedCategory(nullptr);
-        QMetaObject::invokeMethod(
-            this, [this] { scrollCategoryStripTo(0); }, Qt::QueuedConnection);
-        return;
-    }
-    const QList<Category *> offered = offeredCategories();
-    for (qsizetype i = 0; i < offered.size(); ++i) {
-        const auto digit = optionDigit(i);
-        if (digit && QString::number(*digit) == text) {
-            m_viewObject->setFocusedCategory(offered[i]);
-            // Once the strip has redrawn its buttons for the new choice.
-            QMetaObject::invokeMethod(
-                this, [this, i] { scrollCategoryStripTo(int(i) + 1); }, Qt::QueuedConnection);
-            return;
-        }
-    }
+    m_strip->choose(categoryUUID);
 }
 
 void LauncherScreen::dropOnCategory(const QUrl &url, const QString &categoryUUID)
@@ -729,42 +478,17 @@ void LauncherScreen::dropOnCategory(const QUrl &url, const QString &categoryUUID
     m_viewObject->setShowDropList(false);
 }
 
-// --- headers ---
+// --- headers and tiles ---
 
 QVariantMap LauncherScreen::headerPlace(const QString &categoryUUID, bool pinned) const
 {
-    const Category *category = categoryByUUID(categoryUUID);
-    if (!category)
-        return {{QStringLiteral("isFirst"), false}, {QStringLiteral("isLast"), false}};
-    return place(pinned ? ordinaryOfSorted() : m_viewObject->sortedAndFilteredCategories(),
-                 category);
+    return m_actions->headerPlace(categoryUUID, pinned);
 }
 
 void LauncherScreen::moveCategory(const QString &categoryUUID, bool up, bool pinned)
 {
-    Category *category = categoryByUUID(categoryUUID);
-    if (!category)
-        return;
-    const QList<Category *> list =
-        pinned ? ordinaryOfSorted() : m_viewObject->sortedAndFilteredCategories();
-    const auto it = std::find_if(list.begin(), list.end(),
-                                 [category](const Category *c) { return *c == *category; });
-    if (it == list.end())
-        return;
-    const qsizetype i = it - list.begin();
-    const qsizetype j = up ? i - 1 : i + 1;
-    if (j < 0 || j >= list.size())
-        return;
-    Category *neighbour = list[j];
-    const auto mine = category->sortOrder();
-    const auto theirs = neighbour->sortOrder();
-    neighbour->setSortOrder(mine);
-    category->setSortOrder(theirs);
-    saveContext();
-    emit recordsChanged();
+    m_actions->moveCategory(categoryUUID, up, pinned);
 }
-
-// --- application tiles ---
 
 void LauncherScreen::tileClicked(int row, int column)
 {
@@ -774,131 +498,52 @@ void LauncherScreen::tileClicked(int row, int column)
 
 QVariantMap LauncherScreen::appMenu(const QString &path) const
 {
-    const AppRecord *app = appByPath(path);
-    if (!app)
-        return {};
-    const Category *current = app->category();
-    QVariantList categories;
-    for (const Category *category : m_viewObject->sortedAndFilteredCategories()) {
-        categories.append(QVariantMap{
-            {QStringLiteral("categoryUUID"), category->categoryUUID()},
-            {QStringLiteral("title"), category->title()},
-            // Menu entries read "&" as a mnemonic marker; "&&" shows one "&".
-            {QStringLiteral("menuText"),
-             QString(category->title()).replace(u'&', QStringLiteral("&&"))},
-            {QStringLiteral("systemIconName"), category->systemIconName()},
-            {QStringLiteral("marked"), current && *current == *category},
-        });
-    }
-    const auto reserved = current ? current->reservedType() : std::nullopt;
-    const bool pinned = reserved == ReservedType::pinned;
-    const bool hidden = reserved == ReservedType::hidden;
-    QVariantList actions;
-    for (const DesktopAction &action : m_viewObject->desktopActions(path))
-        actions.append(
-            QVariantMap{{QStringLiteral("id"), action.id}, {QStringLiteral("name"), action.name}});
-    return {
-        {QStringLiteral("actions"), actions},
-        {QStringLiteral("categories"), categories},
-        {QStringLiteral("canRemove"), current && !reserved},
-        {QStringLiteral("pinLabel"), pinned ? tr("Unpin") : tr("Pin")},
-        {QStringLiteral("pinSymbol"),
-         pinned ? QStringLiteral("pin.slash.fill") : QStringLiteral("pin.fill")},
-        {QStringLiteral("hideLabel"), hidden ? tr("Unhide") : tr("Hide")},
-        {QStringLiteral("hideSymbol"),
-         hidden ? QStringLiteral("eye.fill") : QStringLiteral("eye.slash.fill")},
-    };
+    return m_actions->appMenu(path);
 }
 
 void LauncherScreen::revealApp(const QString &path)
 {
-    if (!m_hooks.reveal)
-        return;
-    m_hooks.reveal(path, answerer());
-}
-
-void LauncherScreen::moveAppTo(AppRecord *app, Category *category)
-{
-    if (!category || app->category() == category)
-        return;
-    app->setCategory(category);
-    // The tile's reaction to a changed category: save.
-    saveContext();
-}
-
-void LauncherScreen::saveContext()
-{
-    const OperationResult result = m_viewObject->store().mainContext().save();
-    if (!result)
-        m_logger.error(QStringLiteral("Saving failed: %1").arg(result.error()));
+    m_actions->revealApp(path);
 }
 
 void LauncherScreen::setAppCategory(const QString &path, const QString &categoryUUID)
 {
-    AppRecord *app = appByPath(path);
-    if (!app)
-        return;
-    moveAppTo(app, categoryByUUID(categoryUUID));
-    emit recordsChanged();
+    m_actions->setAppCategory(path, categoryUUID);
 }
 
 void LauncherScreen::newCategoryForApp(const QString &path)
 {
-    AppRecord *app = appByPath(path);
-    if (!app)
-        return;
-    std::int64_t highest = 0;
-    bool any = false;
-    for (const Category *category : m_viewObject->sortedAndFilteredCategories()) {
-        if (category->reservedType())
-            continue;
-        highest = any ? std::max(highest, category->sortOrder()) : category->sortOrder();
-        any = true;
-    }
-    NewCategory values;
-    values.categoryUUID = Category::makeUUID();
-    values.sortOrder = highest + 1;
-    values.systemIconName = QStringLiteral("folder");
-    values.title = tr("Untitled");
-    Category *created = m_viewObject->store().mainContext().insertCategory(values);
-    app->setCategory(created);
-    saveContext();
-    emit recordsChanged();
+    m_actions->newCategoryForApp(path);
 }
 
 void LauncherScreen::removeAppFromCategory(const QString &path)
 {
-    AppRecord *app = appByPath(path);
-    if (!app)
-        return;
-    DataModel &store = m_viewObject->store();
-    if (Category *notCategorized = store.reservedCategory(ReservedType::notCategorized))
-        moveAppTo(app, notCategorized);
-    store.cleanUnusedCategories();
-    emit recordsChanged();
+    m_actions->removeAppFromCategory(path);
 }
 
 void LauncherScreen::togglePin(const QString &path)
 {
-    toggleReserved(path, ReservedType::pinned);
+    m_actions->togglePin(path);
 }
 
 void LauncherScreen::toggleHide(const QString &path)
 {
-    toggleReserved(path, ReservedType::hidden);
+    m_actions->toggleHide(path);
 }
 
-void LauncherScreen::toggleReserved(const QString &path, ReservedType type)
+QObject *LauncherScreen::makeEditor(const QString &categoryUUID)
 {
-    AppRecord *app = appByPath(path);
-    if (!app)
-        return;
-    // Out of the reserved category to Not Categorized, otherwise into it; saved either way.
-    const bool inside = app->category() && app->category()->reservedType() == type;
-    moveAppTo(app,
-              m_viewObject->store().reservedCategory(inside ? ReservedType::notCategorized : type));
-    saveContext();
-    emit recordsChanged();
+    return m_actions->makeEditor(categoryUUID);
+}
+
+void LauncherScreen::describeCell(int row, int column, QVariantMap &cell) const
+{
+    const int number = m_viewObject->shortcutNumberAt(row, column);
+    cell.insert(QStringLiteral("shortcutNumber"), number);
+    cell.insert(QStringLiteral("shortcutBadge"), number >= 0 ? commandBadge(number) : QString());
+    cell.insert(QStringLiteral("name"),
+                tileName(cell.value(QStringLiteral("displayName")).toString()));
+    cell.insert(QStringLiteral("description"), tileDescription(row, column));
 }
 
 QString LauncherScreen::tileDescription(int row, int column) const
@@ -959,18 +604,6 @@ QString LauncherScreen::tileName(const QString &displayName)
     return at < 0 ? displayName : displayName.left(at);
 }
 
-QObject *LauncherScreen::makeEditor(const QString &categoryUUID)
-{
-    Category *category = categoryByUUID(categoryUUID);
-    if (!category)
-        return nullptr;
-    auto *editor = new SectionTitleEditor(
-        category, kestrelkit::SFSymbols::allSymbols(),
-        [](const QString &name) { return kestrelkit::SFSymbols::shared().resolve(name); });
-    connect(editor, &SectionTitleEditor::categoryEdited, this, &LauncherScreen::recordsChanged);
-    return editor; // unparented: QML owns it
-}
-
 QString LauncherScreen::symbolGlyph(const QString &name)
 {
     return kestrelkit::SFSymbols::shared().glyph(name);
@@ -978,17 +611,12 @@ QString LauncherScreen::symbolGlyph(const QString &name)
 
 Category *LauncherScreen::categoryByUUID(const QString &categoryUUID) const
 {
-    if (categoryUUID.isEmpty())
-        return nullptr;
-    for (Category *category : m_viewObject->store().allCategories())
-        if (category->categoryUUID() == categoryUUID)
-            return category;
-    return nullptr;
+    return m_actions->categoryByUUID(categoryUUID);
 }
 
 AppRecord *LauncherScreen::appByPath(const QString &path) const
 {
-    return m_viewObject->store().appRecord(path);
+    return m_actions->appByPath(path);
 }
 
 } // namespace velmora

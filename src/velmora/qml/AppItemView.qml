@@ -9,22 +9,23 @@ Item {
     objectName: "tile:" + path + (cell.actionID ? "#" + cell.actionID : "")
 
     required property LauncherScreen screen
-    required property var cell       // {path, fileUrl, displayName[, actionID]}
+    required property var cell // {path, fileUrl, name, description, shortcutNumber, shortcutBadge[, actionID]}
     required property int row
     required property int column
     required property bool listMode
     property bool selected: false
-    property int shortcutNumber: -1
+    // The Ctrl+digit badge shows while Ctrl is held.
+    readonly property bool showsBadge: screen.showCommandKeyTips && (cell.shortcutNumber ?? -1) >= 0
 
     readonly property string path: cell.path ?? ""
-    readonly property string name: screen.tileName(cell.displayName ?? "")
+    readonly property string name: cell.name ?? ""
     readonly property url iconSource: "image://appicon/" + encodeURIComponent(path)
 
     // The keyboard highlight is the accessible focus: a screen reader follows it while
     // typing stays in the search field.
     Accessible.role: Accessible.ListItem
     Accessible.name: tile.name
-    Accessible.description: tile.cell, tile.screen.tileDescription(tile.row, tile.column)
+    Accessible.description: tile.cell.description ?? ""
     Accessible.focusable: true
     Accessible.focused: tile.selected
     Accessible.selectable: true
@@ -67,8 +68,8 @@ Item {
                 radius: iconBox.height * 0.27
             }
             Badge {
-                visible: tile.shortcutNumber >= 0
-                text: tile.screen.commandBadge(tile.shortcutNumber)
+                visible: tile.showsBadge
+                text: tile.cell.shortcutBadge ?? ""
             }
         }
         Text {
@@ -123,8 +124,8 @@ Item {
             }
         }
         Badge {
-            visible: tile.shortcutNumber >= 0
-            text: tile.screen.commandBadge(tile.shortcutNumber)
+            visible: tile.showsBadge
+            text: tile.cell.shortcutBadge ?? ""
         }
     }
 

@@ -16,13 +16,16 @@ ListView {
     height: 34
     clip: true
     boundsBehavior: Flickable.StopAtBounds
-    model: screen.categoryListEntries
+    model: screen.categoryStrip
     Accessible.role: Accessible.PageTabList
     Accessible.name: qsTr("Categories")
 
     delegate: Rectangle {
         id: button
-        required property var modelData
+        required property string categoryUUID
+        required property string label
+        required property string systemIconName
+        required property bool chosen
         required property int index
         // The strip by the attached view: a delegate cannot name the file's ids.
         readonly property LauncherScreen screen: (ListView.view as CategoryListView).screen
@@ -30,12 +33,12 @@ ListView {
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
         width: content.implicitWidth + 12
         radius: 8
-        color: modelData.chosen ? Theme.accent : Theme.material
+        color: button.chosen ? Theme.accent : Theme.material
         Accessible.role: Accessible.PageTab
-        Accessible.name: button.modelData.label
+        Accessible.name: button.label
         Accessible.selectable: true
-        Accessible.selected: button.modelData.chosen
-        Accessible.onPressAction: button.screen.chooseCategory(button.modelData.categoryUUID)
+        Accessible.selected: button.chosen
+        Accessible.onPressAction: button.screen.categoryStrip.choose(button.categoryUUID)
         onXChanged: button.screen.setCategoryStripFrame(button.index, button.x, button.width)
         onWidthChanged: button.screen.setCategoryStripFrame(button.index, button.x, button.width)
         Component.onCompleted: button.screen.setCategoryStripFrame(button.index, button.x, button.width)
@@ -45,24 +48,24 @@ ListView {
             anchors.centerIn: parent
             spacing: 4
             SymbolImage {
-                visible: button.modelData.systemIconName !== ""
+                visible: button.systemIconName !== ""
                 screen: button.screen
-                name: button.modelData.systemIconName
+                name: button.systemIconName
                 size: 14
-                color: label.color
+                color: labelText.color
                 anchors.verticalCenter: parent.verticalCenter
             }
             Text {
-                id: label
-                text: button.modelData.label
-                color: button.modelData.chosen ? "white" : Theme.text
+                id: labelText
+                text: button.label
+                color: button.chosen ? "white" : Theme.text
                 font.pixelSize: 13
                 anchors.verticalCenter: parent.verticalCenter
             }
         }
         MouseArea {
             anchors.fill: parent
-            onClicked: button.screen.chooseCategory(button.modelData.categoryUUID)
+            onClicked: button.screen.categoryStrip.choose(button.categoryUUID)
         }
     }
 

@@ -9,7 +9,6 @@ Loader {
     required property int column
     required property bool listMode
     required property bool selected
-    required property int shortcutNumber
 
     active: !!cell && cell.kind === "app"
     sourceComponent: AppItemView {
@@ -21,6 +20,5 @@ Loader {
         column: gridCell.column
         listMode: gridCell.listMode
         selected: gridCell.selected
-        shortcutNumber: gridCell.shortcutNumber
     }
 }

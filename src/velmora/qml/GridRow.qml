@@ -59,8 +59,6 @@ Loader {
                     column: index
                     listMode: gridRow.listMode
                     selected: vo.highlightItemY === gridRow.rowIndex && vo.highlightItemX === index
-                    shortcutNumber: gridRow.screen.showCommandKeyTips
-                                    ? vo.shortcutNumberAt(gridRow.rowIndex, index) : -1
                 }
             }
         }

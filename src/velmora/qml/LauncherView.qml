@@ -276,14 +276,14 @@ FocusScope {
                     Layout.fillWidth: true
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
-                    text: view.screen.warningText()
+                    text: view.screen.warningText
                     color: "#ff3b30"
                     wrapMode: Text.Wrap
                     font.pixelSize: 13
                 }
                 Button {
                     objectName: "openFolderSettingsButton"
-                    text: view.screen.warningActionText()
+                    text: view.screen.warningActionText
                     onClicked: view.screen.openFolderSettings()
                 }
             }

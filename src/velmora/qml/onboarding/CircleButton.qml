@@ -9,12 +9,20 @@ AbstractButton {
 
     property string symbol
     property string accessibleName
+    // The button Return presses while no other button has the keyboard: it wears the focus
+    // ring then, so a keyboard user always sees what Return will do.
+    property bool defaultAction: false
+    readonly property bool showsFocus: visualFocus
+                                       || (defaultAction && !(Window.activeFocusItem instanceof AbstractButton))
 
     implicitWidth: 56
     implicitHeight: 56
     Accessible.role: Accessible.Button
     Accessible.name: accessibleName
     SystemPalette { id: pal; colorGroup: SystemPalette.Active }
+    // A focused button takes Return as a press, as Space does.
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
 
     background: Item {
         Rectangle {
@@ -28,9 +36,19 @@ AbstractButton {
             anchors.fill: parent
             radius: width / 2
             color: root.down ? Qt.darker(pal.button, 1.12) : root.hovered ? Qt.lighter(pal.button, 1.04) : pal.button
-            border.color: root.visualFocus ? pal.highlight
-                                           : Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, 0.12)
-            border.width: root.visualFocus ? 2 : 1
+            border.color: Qt.rgba(pal.windowText.r, pal.windowText.g, pal.windowText.b, 0.12)
+            border.width: 1
+        }
+        // Outside the disc, in the highlight colour: visible on the light and the dark tour.
+        Rectangle {
+            objectName: "focusRing"
+            visible: root.showsFocus
+            anchors.fill: parent
+            anchors.margins: -4
+            radius: width / 2
+            color: "transparent"
+            border.color: pal.highlight
+            border.width: 3
         }
     }
     contentItem: SymbolIcon {

@@ -77,6 +77,9 @@ ColumnLayout {
         checked: root.controller.isStartAtLoginEnable
         Layout.alignment: Qt.AlignHCenter
         Layout.topMargin: 8
+        // Return on the focused switch flips it, as on a focused button.
+        Keys.onReturnPressed: { toggle(); toggled() }
+        Keys.onEnterPressed: { toggle(); toggled() }
         onToggled: {
             root.controller.isStartAtLoginEnable = checked
             checked = Qt.binding(() => root.controller.isStartAtLoginEnable)
@@ -120,6 +123,7 @@ ColumnLayout {
             objectName: "rightButton"
             symbol: root.controller.rightSymbol
             accessibleName: root.controller.isFinal ? qsTr("Finish") : qsTr("Next")
+            defaultAction: true
             onClicked: root.controller.nextPage()
         }
     }

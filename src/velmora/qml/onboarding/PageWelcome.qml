@@ -77,6 +77,7 @@ Item {
         anchors.bottomMargin: 28
         symbol: "arrow.right"
         accessibleName: qsTr("Next")
+        defaultAction: true
         onClicked: root.controller.nextPage()
     }
 }

@@ -25,7 +25,7 @@
 #include "velmora/platform/SingleInstance.h"
 #include "velmora/platform/Updater.h"
 #include "velmora/platform/Workspace.h"
-#include "velmora/platform/MotionPreference.h"
+#include "velmora/platform/MotionWatcher.h"
 #include "velmora/platform/SingleInstance.h"
 #include "velmora/platform/Updater.h"
 #include "velmora/settings/Translations.h"
@@ -188,7 +188,10 @@ int runGui(int &argc, char **argv, const GuiRequest &request, const GuiTuning &t
     };
     screenHooks.discovery = &AppDiscoverService::shared();
     LauncherScreen launcherScreen(viewObject, screenHooks);
-    launcherScreen.setAnimationsEnabled(MotionPreference::desktopWantsAnimations());
+    MotionWatcher motion;
+    launcherScreen.setAnimationsEnabled(motion.animationsEnabled());
+    QObject::connect(&motion, &MotionWatcher::animationsEnabledChanged, &launcherScreen,
+                     &LauncherScreen::setAnimationsEnabled);
     AppDiscoverService::shared().start();
     Updater updater(kestrelkit::BundleInfo::main().appVersion());
 
@@ -202,6 +205,9 @@ int runGui(int &argc, char **argv, const GuiRequest &request, const GuiTuning &t
         content.loadLauncher(window, settings, &launcherScreen);
     };
     SettingsScreens settingsScreens(settings);
+    settingsScreens.setAnimationsEnabled(motion.animationsEnabled());
+    QObject::connect(&motion, &MotionWatcher::animationsEnabledChanged, &settingsScreens,
+                     &SettingsScreens::setAnimationsEnabled);
     hooks.buildOnboardingContent = [&](QQuickWindow &window) {
         settingsScreens.loadOnboarding(content, window);
     };

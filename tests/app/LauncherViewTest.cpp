@@ -15,6 +15,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace velmora;
 using namespace velmora::test;
 
@@ -94,6 +96,7 @@ private slots:
     void ctrlDigitIsNotTypedAndBackgroundFollowsFullScreen();
     void menuTakesEscapeAndClosesWithTheLauncher();
     void emptyDiscoveryOffersTheFolderSettings();
+    void movedHeaderKeepsTheFocus();
 };
 
 void LauncherViewTest::tilesAndHeadersAreBuilt()
@@ -220,6 +223,48 @@ void LauncherViewTest::emptyDiscoveryOffersTheFolderSettings()
         names.append(args.at(0).toString());
     QVERIFY2(names.contains(QStringLiteral("showPreferencePermissions")),
              qPrintable(names.join(u',')));
+}
+
+// Ctrl+Up/Down on a focused header moves its category, and the keyboard focus moves with
+// it: the rows are reused, so it used to stay on the row (now another category's) or be
+// dropped with it.
+void LauncherViewTest::movedHeaderKeepsTheFocus()
+{
+    Screen s;
+    // The store's did-save is not wired here: synchronisation hands the model its content.
+    const auto resync = [&s] {
+        LauncherContent content;
+        QList<Category *> categories = s.f.model->sortedCategories();
+        std::sort(categories.begin(), categories.end(), [](const Category *a, const Category *b) {
+            return a->sortOrder() < b->sortOrder();
+        });
+        for (Category *category : categories)
+            content.append({category, s.f.model->appsOf(category)});
+        s.f.model->setLauncherContent(content);
+    };
+    const auto focusName = [&s] {
+        QQuickItem *focus = s.window.activeFocusItem();
+        return focus ? focus->objectName() : QString();
+    };
+    const auto headerTop = [&s](const char *name) {
+        auto *header = qobject_cast<QQuickItem *>(s.named(name));
+        return header ? header->mapToScene(QPointF()).y() : -1.0;
+    };
+    QTRY_VERIFY(s.named("header:Tools"));
+    qobject_cast<QQuickItem *>(s.named("header:Tools"))->forceActiveFocus();
+    QCOMPARE(focusName(), QStringLiteral("header:Tools"));
+
+    QTest::keyClick(&s.window, Qt::Key_Down, Qt::ControlModifier);
+    resync();
+    QTRY_VERIFY(headerTop("header:Games") >= 0 &&
+                headerTop("header:Games") < headerTop("header:Tools"));
+    QTRY_COMPARE(focusName(), QStringLiteral("header:Tools"));
+
+    QTest::keyClick(&s.window, Qt::Key_Up, Qt::ControlModifier);
+    resync();
+    QTRY_VERIFY(headerTop("header:Tools") >= 0 &&
+                headerTop("header:Tools") < headerTop("header:Games"));
+    QTRY_COMPARE(focusName(), QStringLiteral("header:Tools"));
 }
 
 QTEST_MAIN(LauncherViewTest)

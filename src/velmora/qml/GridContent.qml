@@ -14,6 +14,8 @@ Flickable {
 
     readonly property LauncherViewObject vo: screen.viewObject
     readonly property bool showNoResults: vo.isSearching && vo.searchResultCount === 0
+    // The category a header moved by Ctrl+Up/Down, until its header has the focus again.
+    property string headerFocusRequest: ""
 
     contentWidth: width
     contentHeight: screen.contentHeight + extras.height + Math.max(sideMargin, 1)
@@ -67,6 +69,10 @@ Flickable {
                     isLast: rowLoader.isLast
                     listMode: flick.listMode
                     height: rowLoader.height - 4
+                    takesFocus: flick.headerFocusRequest !== ""
+                                && flick.headerFocusRequest === rowLoader.categoryUUID
+                    onCategoryMoved: (uuid) => flick.headerFocusRequest = uuid
+                    onFocusTaken: flick.headerFocusRequest = ""
                 }
             }
             Component {

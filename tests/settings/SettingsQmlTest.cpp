@@ -22,6 +22,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -324,6 +325,32 @@ private slots:
         QTRY_VERIFY(!m_window->isVisible());
         QTRY_COMPARE(posted.count(), 1);
         QCOMPARE(posted.at(0).at(0).toString(), QStringLiteral("showMainWindow"));
+    }
+
+    // Right to left, a page's picture is the mirrored drawing, on the other side of its panel.
+    void tourPicturesMirrorRightToLeft_data()
+    {
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("left to right") << false;
+        QTest::newRow("right to left") << true;
+    }
+    void tourPicturesMirrorRightToLeft()
+    {
+        QFETCH(bool, rightToLeft);
+        QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        const auto restore =
+            qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        openOnboarding();
+        click("welcomeNextButton");
+        QQuickItem *picture = item(QStringLiteral("pagePicture"));
+        QVERIFY(picture);
+        QTRY_COMPARE(picture->property("status").toInt(), 1); // Image.Ready: the file exists
+        const QString source = picture->property("source").toUrl().toString();
+        QCOMPARE(source.endsWith(QLatin1String("-rtl.svg")), rightToLeft);
+        const qreal pictureMiddle = picture->mapToScene(picture->boundingRect().center()).x();
+        QQuickItem *title = item(QStringLiteral("pageTitle"));
+        const qreal titleMiddle = title->mapToScene(title->boundingRect().center()).x();
+        QCOMPARE(titleMiddle < pictureMiddle, rightToLeft);
     }
 
     // The last page promises the keys only when they work, and offers the desktop's fix.

@@ -327,7 +327,8 @@ private slots:
         QCOMPARE(posted.at(0).at(0).toString(), QStringLiteral("showMainWindow"));
     }
 
-    // Right to left, a page's picture is the mirrored drawing, on the other side of its panel.
+    // Right to left, a page's picture is the mirrored drawing, on the other side of its
+    // panel, and the arrow keys follow the pages' direction.
     void tourPicturesMirrorRightToLeft_data()
     {
         QTest::addColumn<bool>("rightToLeft");
@@ -351,6 +352,13 @@ private slots:
         QQuickItem *title = item(QStringLiteral("pageTitle"));
         const qreal titleMiddle = title->mapToScene(title->boundingRect().center()).x();
         QCOMPARE(titleMiddle < pictureMiddle, rightToLeft);
+
+        // The arrow key that goes on points the way the pages run.
+        const int page = int(m_onboarding->currentPage());
+        QTest::keyClick(m_window.get(), rightToLeft ? Qt::Key_Left : Qt::Key_Right);
+        QTRY_COMPARE(int(m_onboarding->currentPage()), page + 1);
+        QTest::keyClick(m_window.get(), rightToLeft ? Qt::Key_Right : Qt::Key_Left);
+        QTRY_COMPARE(int(m_onboarding->currentPage()), page);
     }
 
     // The last page promises the keys only when they work, and offers the desktop's fix.

@@ -18,13 +18,16 @@ Item {
     LayoutMirroring.childrenInherit: true
     SystemPalette { id: pal; colorGroup: SystemPalette.Active }
 
-    // The keys of the tour: Return and Right go on (Return finishes on the last page),
-    // Left goes back.
+    // The keys of the tour: Return and the arrow towards the next page go on (Return
+    // finishes on the last page), the other arrow goes back.
     focus: true
     Keys.onReturnPressed: root.controller.isFinal ? root.controller.finish() : root.controller.nextPage()
     Keys.onEnterPressed: root.controller.isFinal ? root.controller.finish() : root.controller.nextPage()
-    Keys.onRightPressed: if (!root.controller.isFinal) root.controller.nextPage()
-    Keys.onLeftPressed: if (!root.controller.isWelcome) root.controller.previousPage()
+    // Right to left the pages run leftwards, as the arrow buttons show.
+    function forward() { if (!root.controller.isFinal) root.controller.nextPage() }
+    function back() { if (!root.controller.isWelcome) root.controller.previousPage() }
+    Keys.onRightPressed: root.LayoutMirroring.enabled ? root.back() : root.forward()
+    Keys.onLeftPressed: root.LayoutMirroring.enabled ? root.forward() : root.back()
 
     // The window's background, across its whole width.
     Rectangle {

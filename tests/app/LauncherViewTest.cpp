@@ -22,6 +22,21 @@ using namespace velmora::test;
 
 namespace {
 
+// Rows are built by a Repeater, so they are found through the visual tree.
+QQuickItem *visibleItemNamed(QQuickItem *root, const QString &name)
+{
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (!child->isVisible())
+            continue;
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = visibleItemNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 QList<QQuickItem *> itemsOfType(QQuickItem *root, const char *typeName)
 {
     QList<QQuickItem *> found;
@@ -246,24 +261,26 @@ void LauncherViewTest::movedHeaderKeepsTheFocus()
         QQuickItem *focus = s.window.activeFocusItem();
         return focus ? focus->objectName() : QString();
     };
-    const auto headerTop = [&s](const char *name) {
-        auto *header = qobject_cast<QQuickItem *>(s.named(name));
-        return header ? header->mapToScene(QPointF()).y() : -1.0;
+    const auto header = [&s](const char *title) {
+        return visibleItemNamed(s.window.contentItem(),
+                                QStringLiteral("header:") + QLatin1String(title));
     };
-    QTRY_VERIFY(s.named("header:Tools"));
-    qobject_cast<QQuickItem *>(s.named("header:Tools"))->forceActiveFocus();
+    const auto headerTop = [&header](const char *title) {
+        QQuickItem *item = header(title);
+        return item ? item->mapToScene(QPointF()).y() : -1.0;
+    };
+    QTRY_VERIFY(header("Tools"));
+    header("Tools")->forceActiveFocus();
     QCOMPARE(focusName(), QStringLiteral("header:Tools"));
 
     QTest::keyClick(&s.window, Qt::Key_Down, Qt::ControlModifier);
     resync();
-    QTRY_VERIFY(headerTop("header:Games") >= 0 &&
-                headerTop("header:Games") < headerTop("header:Tools"));
+    QTRY_VERIFY(headerTop("Games") >= 0 && headerTop("Games") < headerTop("Tools"));
     QTRY_COMPARE(focusName(), QStringLiteral("header:Tools"));
 
     QTest::keyClick(&s.window, Qt::Key_Up, Qt::ControlModifier);
     resync();
-    QTRY_VERIFY(headerTop("header:Tools") >= 0 &&
-                headerTop("header:Tools") < headerTop("header:Games"));
+    QTRY_VERIFY(headerTop("Tools") >= 0 && headerTop("Tools") < headerTop("Games"));
     QTRY_COMPARE(focusName(), QStringLiteral("header:Tools"));
 }
 

@@ -46,8 +46,8 @@ Item {
             focusTaken()
         }
     }
-    onTakesFocusChanged: takeFocusIfAsked()
-    Component.onCompleted: takeFocusIfAsked()
+    onTakesFocusChanged: Qt.callLater(takeFocusIfAsked) // not while the binding settles
+    Component.onCompleted: Qt.callLater(takeFocusIfAsked)
     Keys.onPressed: (event) => {
         if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
             if (isHidden)

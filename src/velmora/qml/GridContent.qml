@@ -14,8 +14,14 @@ Flickable {
 
     readonly property LauncherViewObject vo: screen.viewObject
     readonly property bool showNoResults: vo.isSearching && vo.searchResultCount === 0
-    // The category a header moved by Ctrl+Up/Down, until its header has the focus again.
+    // The category a header moved by Ctrl+Up/Down, until its header has the focus again
+    // (cleared on the next turn: not while the header's binding is being settled).
     property string headerFocusRequest: ""
+    Timer {
+        id: focusRequestDone
+        interval: 0
+        onTriggered: flick.headerFocusRequest = ""
+    }
 
     contentWidth: width
     contentHeight: screen.contentHeight + extras.height + Math.max(sideMargin, 1)
@@ -69,10 +75,9 @@ Flickable {
                     isLast: rowLoader.isLast
                     listMode: flick.listMode
                     height: rowLoader.height - 4
-                    takesFocus: flick.headerFocusRequest !== ""
-                                && flick.headerFocusRequest === rowLoader.categoryUUID
+                    takesFocus: rowLoader.categoryUUID === flick.headerFocusRequest
                     onCategoryMoved: (uuid) => flick.headerFocusRequest = uuid
-                    onFocusTaken: flick.headerFocusRequest = ""
+                    onFocusTaken: focusRequestDone.restart()
                 }
             }
             Component {

@@ -46,8 +46,8 @@ Item {
             focusTaken()
         }
     }
-    onTakesFocusChanged: Qt.callLater(takeFocusIfAsked) // not while the binding settles
-    Component.onCompleted: Qt.callLater(takeFocusIfAsked)
+    onTakesFocusChanged: takeFocusIfAsked()
+    Component.onCompleted: takeFocusIfAsked()
     Keys.onPressed: (event) => {
         if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
             if (isHidden)

@@ -39,7 +39,7 @@ for language in de ja ar; do
   # First start: the tour, one page in.
   "$velmora" >>"$out/velmora-$language.log" 2>&1 & pid=$!; pids+=($pid)
   sleep 3
-  xdotool key Right
+  if [ "$language" = ar ]; then xdotool key Left; else xdotool key Right; fi # the way onward
   case $language in de) tour="Willkommen bei Velmora Launcher" ;; ja) tour="Velmora Launcher へようこそ" ;;
                     *) tour="Welcome to Velmora Launcher" ;; esac
   shoot "tour-$language" "$tour"

@@ -70,6 +70,17 @@ void BM_Calc100000UnclosedBrackets(benchmark::State &state)
     run(state, QString(100000, u'(') + QStringLiteral("1+2"), false);
 }
 
+// A pasted megabyte: a run of "%", against a megabyte of sums as the baseline.
+void BM_CalcMegabytePercentRun(benchmark::State &state)
+{
+    run(state, QStringLiteral("50") + QString(1000000, u'%'), true);
+}
+
+void BM_CalcMegabyteSums(benchmark::State &state)
+{
+    run(state, QStringLiteral("1+").repeated(500000) + QStringLiteral("1"), true);
+}
+
 void BM_CalcNotAnExpression(benchmark::State &state)
 {
     run(state, QStringLiteral("Safari"), false);
@@ -93,6 +104,8 @@ BENCHMARK(BM_Calc100000NestedBrackets)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Calc100000NegatedGroups)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Calc50000Sums)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Calc100000UnclosedBrackets)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalcMegabytePercentRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalcMegabyteSums)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalcNotAnExpression)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DictionaryLookup)->Unit(benchmark::kMicrosecond);
 

@@ -65,6 +65,85 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: velmora [OPTION] [COMMAND]
+
+Velmora Launcher: finds your applications, keeps them in categories ranked by use,
+and shows them in a launcher called up by a hot key (Alt+Space), the tray icon or
+`velmora --toggle`.
+
+Options:
+  --toggle            show or hide the running launcher
+  --show, --hide      show or hide the running launcher
+  --login-item        start hidden, as the autostart entry does
+  --verbose           mirror log entries to standard error
+  -h, --help          show this help
+  -v, --version       show the version and build
+
+Commands (no display needed):
+  defaults read KEY           print a setting&apos;s JSON value
+  defaults write KEY JSON     store a setting (e.g. log.advancedLogging true)
+  defaults delete KEY         remove a setting
+  list [--json]               the applications by category, in launcher order
+  search TEXT [--json]        the search results, then the calculator and dictionary answers
+  calc EXPR                   the calculator&apos;s answer (exit 1 when EXPR is no expression)
+  launch PATH                 start the application stored at PATH
+</source>
+        <translation>Aufruf: velmora [OPTION] [BEFEHL]
+
+Velmora Launcher findet Ihre Anwendungen, ordnet sie in Kategorien nach Nutzung
+und zeigt sie in einem Launcher, den Sie per Tastenkürzel (Alt+Leertaste), über das
+Symbol im Systembereich oder mit `velmora --toggle` aufrufen.
+
+Optionen:
+  --toggle            den laufenden Launcher zeigen oder verbergen
+  --show, --hide      den laufenden Launcher zeigen bzw. verbergen
+  --login-item        verborgen starten, wie beim automatischen Start
+  --verbose           Protokolleinträge auch auf die Standardfehlerausgabe schreiben
+  -h, --help          diese Hilfe anzeigen
+  -v, --version       Version und Build anzeigen
+
+Befehle (ohne Bildschirm nutzbar):
+  defaults read KEY           den JSON-Wert einer Einstellung ausgeben
+  defaults write KEY JSON     eine Einstellung speichern (z. B. log.advancedLogging true)
+  defaults delete KEY         eine Einstellung entfernen
+  list [--json]               die Anwendungen nach Kategorie, in der Reihenfolge des Launchers
+  search TEXT [--json]        die Suchergebnisse, dann die Antworten von Rechner und Wörterbuch
+  calc EXPR                   das Ergebnis des Rechners (Exit-Status 1, wenn EXPR kein Ausdruck ist)
+  launch PATH                 die unter PATH gespeicherte Anwendung starten
+</translation>
+    </message>
+    <message>
+        <source>usage: %1</source>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>velmora: unknown argument &quot;%1&quot;; try --help</source>
+        <translation>velmora: unbekanntes Argument „%1“; siehe --help</translation>
+    </message>
+    <message>
+        <source>(plain value)</source>
+        <translation>(einfacher Wert)</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; is not set.</source>
+        <translation>Der Schlüssel „%1“ ist nicht gesetzt.</translation>
+    </message>
+    <message>
+        <source>Not a JSON value: %1</source>
+        <translation>Kein JSON-Wert: %1</translation>
+    </message>
+    <message>
+        <source>Examples: true, 640, &quot;grid&quot;, [&quot;/opt/apps&quot;]. Nothing was written.</source>
+        <translation>Beispiele: true, 640, &quot;grid&quot;, [&quot;/opt/apps&quot;]. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <translation>%1 konnte nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
     <name>DictionaryView</name>
     <message>
         <source>Dictionary</source>
@@ -149,6 +228,57 @@
     <message>
         <source>Applications</source>
         <translation>Anwendungen</translation>
+    </message>
+</context>
+<context>
+    <name>HeadlessCommands</name>
+    <message>
+        <source>velmora: no data folder (set HOME or XDG_DATA_HOME)</source>
+        <translation>velmora: kein Datenordner (HOME oder XDG_DATA_HOME setzen)</translation>
+    </message>
+    <message>
+        <source>velmora: cannot open the library store: %1</source>
+        <translation>velmora: die Bibliothek kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>velmora: timed out waiting for the application index</source>
+        <translation>velmora: Zeitüberschreitung beim Warten auf den Anwendungsindex</translation>
+    </message>
+    <message>
+        <source>velmora: the library at %1 cannot be saved now: %2 (it is left as it was; the save is retried)</source>
+        <translation>velmora: die Bibliothek in %1 kann gerade nicht gespeichert werden: %2 (sie bleibt unverändert; das Speichern wird wiederholt)</translation>
+    </message>
+    <message>
+        <source>No Results for &quot;%1&quot;</source>
+        <translation>Keine Ergebnisse für „%1“</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <source>Dictionary</source>
+        <translation>Wörterbuch</translation>
+    </message>
+    <message>
+        <source>velmora: cannot open %1: %2</source>
+        <translation>velmora: %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>velmora: launched %1 without recording the visit</source>
+        <translation>velmora: %1 wurde gestartet, der Aufruf aber nicht gezählt</translation>
+    </message>
+    <message>
+        <source>velmora: no application at %1</source>
+        <translation>velmora: keine Anwendung unter %1</translation>
+    </message>
+    <message>
+        <source>velmora: timed out launching %1</source>
+        <translation>velmora: Zeitüberschreitung beim Starten von %1</translation>
+    </message>
+    <message>
+        <source>velmora: the launch of %1 was not recorded in the library: %2</source>
+        <translation>velmora: der Start von %1 wurde nicht in der Bibliothek vermerkt: %2</translation>
     </message>
 </context>
 <context>

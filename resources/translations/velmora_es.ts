@@ -65,6 +65,85 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: velmora [OPTION] [COMMAND]
+
+Velmora Launcher: finds your applications, keeps them in categories ranked by use,
+and shows them in a launcher called up by a hot key (Alt+Space), the tray icon or
+`velmora --toggle`.
+
+Options:
+  --toggle            show or hide the running launcher
+  --show, --hide      show or hide the running launcher
+  --login-item        start hidden, as the autostart entry does
+  --verbose           mirror log entries to standard error
+  -h, --help          show this help
+  -v, --version       show the version and build
+
+Commands (no display needed):
+  defaults read KEY           print a setting&apos;s JSON value
+  defaults write KEY JSON     store a setting (e.g. log.advancedLogging true)
+  defaults delete KEY         remove a setting
+  list [--json]               the applications by category, in launcher order
+  search TEXT [--json]        the search results, then the calculator and dictionary answers
+  calc EXPR                   the calculator&apos;s answer (exit 1 when EXPR is no expression)
+  launch PATH                 start the application stored at PATH
+</source>
+        <translation>Uso: velmora [OPCIÓN] [ORDEN]
+
+Velmora Launcher encuentra sus aplicaciones, las agrupa en categorías ordenadas por uso
+y las muestra en un lanzador que se abre con un atajo de teclado (Alt+Espacio), el
+icono de la bandeja o `velmora --toggle`.
+
+Opciones:
+  --toggle            mostrar u ocultar el lanzador en ejecución
+  --show, --hide      mostrar u ocultar el lanzador en ejecución
+  --login-item        iniciar oculto, como lo hace el inicio automático
+  --verbose           copiar las entradas del registro en la salida de error
+  -h, --help          mostrar esta ayuda
+  -v, --version       mostrar la versión y la compilación
+
+Órdenes (no necesitan pantalla):
+  defaults read KEY           mostrar el valor JSON de un ajuste
+  defaults write KEY JSON     guardar un ajuste (p. ej. log.advancedLogging true)
+  defaults delete KEY         eliminar un ajuste
+  list [--json]               las aplicaciones por categoría, en el orden del lanzador
+  search TEXT [--json]        los resultados de la búsqueda y después las respuestas de la calculadora y el diccionario
+  calc EXPR                   la respuesta de la calculadora (sale con 1 si EXPR no es una expresión)
+  launch PATH                 iniciar la aplicación guardada en PATH
+</translation>
+    </message>
+    <message>
+        <source>usage: %1</source>
+        <translation>uso: %1</translation>
+    </message>
+    <message>
+        <source>velmora: unknown argument &quot;%1&quot;; try --help</source>
+        <translation>velmora: argumento desconocido «%1»; pruebe --help</translation>
+    </message>
+    <message>
+        <source>(plain value)</source>
+        <translation>(valor simple)</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; is not set.</source>
+        <translation>La clave «%1» no está definida.</translation>
+    </message>
+    <message>
+        <source>Not a JSON value: %1</source>
+        <translation>No es un valor JSON: %1</translation>
+    </message>
+    <message>
+        <source>Examples: true, 640, &quot;grid&quot;, [&quot;/opt/apps&quot;]. Nothing was written.</source>
+        <translation>Ejemplos: true, 640, &quot;grid&quot;, [&quot;/opt/apps&quot;]. No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <translation>No se pudo escribir %1</translation>
+    </message>
+</context>
+<context>
     <name>DictionaryView</name>
     <message>
         <source>Dictionary</source>
@@ -149,6 +228,57 @@
     <message>
         <source>Applications</source>
         <translation>Aplicaciones</translation>
+    </message>
+</context>
+<context>
+    <name>HeadlessCommands</name>
+    <message>
+        <source>velmora: no data folder (set HOME or XDG_DATA_HOME)</source>
+        <translation>velmora: no hay carpeta de datos (defina HOME o XDG_DATA_HOME)</translation>
+    </message>
+    <message>
+        <source>velmora: cannot open the library store: %1</source>
+        <translation>velmora: no se puede abrir la biblioteca: %1</translation>
+    </message>
+    <message>
+        <source>velmora: timed out waiting for the application index</source>
+        <translation>velmora: se agotó el tiempo de espera del índice de aplicaciones</translation>
+    </message>
+    <message>
+        <source>velmora: the library at %1 cannot be saved now: %2 (it is left as it was; the save is retried)</source>
+        <translation>velmora: la biblioteca en %1 no se puede guardar ahora: %2 (se deja como estaba; se volverá a intentar)</translation>
+    </message>
+    <message>
+        <source>No Results for &quot;%1&quot;</source>
+        <translation>No hay resultados para «%1»</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Dictionary</source>
+        <translation>Diccionario</translation>
+    </message>
+    <message>
+        <source>velmora: cannot open %1: %2</source>
+        <translation>velmora: no se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>velmora: launched %1 without recording the visit</source>
+        <translation>velmora: se inició %1 sin registrar el uso</translation>
+    </message>
+    <message>
+        <source>velmora: no application at %1</source>
+        <translation>velmora: no hay ninguna aplicación en %1</translation>
+    </message>
+    <message>
+        <source>velmora: timed out launching %1</source>
+        <translation>velmora: se agotó el tiempo al iniciar %1</translation>
+    </message>
+    <message>
+        <source>velmora: the launch of %1 was not recorded in the library: %2</source>
+        <translation>velmora: el inicio de %1 no se registró en la biblioteca: %2</translation>
     </message>
 </context>
 <context>

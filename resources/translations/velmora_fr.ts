@@ -65,6 +65,85 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: velmora [OPTION] [COMMAND]
+
+Velmora Launcher: finds your applications, keeps them in categories ranked by use,
+and shows them in a launcher called up by a hot key (Alt+Space), the tray icon or
+`velmora --toggle`.
+
+Options:
+  --toggle            show or hide the running launcher
+  --show, --hide      show or hide the running launcher
+  --login-item        start hidden, as the autostart entry does
+  --verbose           mirror log entries to standard error
+  -h, --help          show this help
+  -v, --version       show the version and build
+
+Commands (no display needed):
+  defaults read KEY           print a setting&apos;s JSON value
+  defaults write KEY JSON     store a setting (e.g. log.advancedLogging true)
+  defaults delete KEY         remove a setting
+  list [--json]               the applications by category, in launcher order
+  search TEXT [--json]        the search results, then the calculator and dictionary answers
+  calc EXPR                   the calculator&apos;s answer (exit 1 when EXPR is no expression)
+  launch PATH                 start the application stored at PATH
+</source>
+        <translation>Utilisation : velmora [OPTION] [COMMANDE]
+
+Velmora Launcher trouve vos applications, les range par catégories selon leur usage
+et les affiche dans un lanceur que l’on ouvre par un raccourci clavier (Alt+Espace),
+l’icône de la zone de notification ou `velmora --toggle`.
+
+Options:
+  --toggle            afficher ou masquer le lanceur en cours d’exécution
+  --show, --hide      afficher ou masquer le lanceur en cours d’exécution
+  --login-item        démarrer masqué, comme le fait le démarrage automatique
+  --verbose           recopier les entrées du journal sur la sortie d’erreur
+  -h, --help          afficher cette aide
+  -v, --version       afficher la version et le numéro de build
+
+Commandes (sans affichage):
+  defaults read KEY           afficher la valeur JSON d’un réglage
+  defaults write KEY JSON     enregistrer un réglage (p. ex. log.advancedLogging true)
+  defaults delete KEY         supprimer un réglage
+  list [--json]               les applications par catégorie, dans l’ordre du lanceur
+  search TEXT [--json]        les résultats de recherche, puis les réponses de la calculatrice et du dictionnaire
+  calc EXPR                   le résultat de la calculatrice (code 1 si EXPR n’est pas une expression)
+  launch PATH                 lancer l’application enregistrée à PATH
+</translation>
+    </message>
+    <message>
+        <source>usage: %1</source>
+        <translation>utilisation : %1</translation>
+    </message>
+    <message>
+        <source>velmora: unknown argument &quot;%1&quot;; try --help</source>
+        <translation>velmora : argument inconnu « %1 » ; essayez --help</translation>
+    </message>
+    <message>
+        <source>(plain value)</source>
+        <translation>(valeur simple)</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; is not set.</source>
+        <translation>La clé « %1 » n’est pas définie.</translation>
+    </message>
+    <message>
+        <source>Not a JSON value: %1</source>
+        <translation>Valeur JSON non valide : %1</translation>
+    </message>
+    <message>
+        <source>Examples: true, 640, &quot;grid&quot;, [&quot;/opt/apps&quot;]. Nothing was written.</source>
+        <translation>Exemples : true, 640, &quot;grid&quot;, [&quot;/opt/apps&quot;]. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <translation>Impossible d’écrire %1</translation>
+    </message>
+</context>
+<context>
     <name>DictionaryView</name>
     <message>
         <source>Dictionary</source>
@@ -149,6 +228,57 @@
     <message>
         <source>Applications</source>
         <translation>Applications</translation>
+    </message>
+</context>
+<context>
+    <name>HeadlessCommands</name>
+    <message>
+        <source>velmora: no data folder (set HOME or XDG_DATA_HOME)</source>
+        <translation>velmora : aucun dossier de données (définissez HOME ou XDG_DATA_HOME)</translation>
+    </message>
+    <message>
+        <source>velmora: cannot open the library store: %1</source>
+        <translation>velmora : impossible d’ouvrir la bibliothèque : %1</translation>
+    </message>
+    <message>
+        <source>velmora: timed out waiting for the application index</source>
+        <translation>velmora : délai dépassé en attendant l’index des applications</translation>
+    </message>
+    <message>
+        <source>velmora: the library at %1 cannot be saved now: %2 (it is left as it was; the save is retried)</source>
+        <translation>velmora : la bibliothèque %1 ne peut pas être enregistrée pour l’instant : %2 (elle reste telle quelle ; l’enregistrement sera retenté)</translation>
+    </message>
+    <message>
+        <source>No Results for &quot;%1&quot;</source>
+        <translation>Aucun résultat pour « %1 »</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculatrice</translation>
+    </message>
+    <message>
+        <source>Dictionary</source>
+        <translation>Dictionnaire</translation>
+    </message>
+    <message>
+        <source>velmora: cannot open %1: %2</source>
+        <translation>velmora : impossible d’ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>velmora: launched %1 without recording the visit</source>
+        <translation>velmora : %1 a été lancé sans que l’ouverture soit comptée</translation>
+    </message>
+    <message>
+        <source>velmora: no application at %1</source>
+        <translation>velmora : aucune application à %1</translation>
+    </message>
+    <message>
+        <source>velmora: timed out launching %1</source>
+        <translation>velmora : délai dépassé au lancement de %1</translation>
+    </message>
+    <message>
+        <source>velmora: the launch of %1 was not recorded in the library: %2</source>
+        <translation>velmora : le lancement de %1 n’a pas été enregistré dans la bibliothèque : %2</translation>
     </message>
 </context>
 <context>

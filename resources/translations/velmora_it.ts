@@ -65,6 +65,85 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: velmora [OPTION] [COMMAND]
+
+Velmora Launcher: finds your applications, keeps them in categories ranked by use,
+and shows them in a launcher called up by a hot key (Alt+Space), the tray icon or
+`velmora --toggle`.
+
+Options:
+  --toggle            show or hide the running launcher
+  --show, --hide      show or hide the running launcher
+  --login-item        start hidden, as the autostart entry does
+  --verbose           mirror log entries to standard error
+  -h, --help          show this help
+  -v, --version       show the version and build
+
+Commands (no display needed):
+  defaults read KEY           print a setting&apos;s JSON value
+  defaults write KEY JSON     store a setting (e.g. log.advancedLogging true)
+  defaults delete KEY         remove a setting
+  list [--json]               the applications by category, in launcher order
+  search TEXT [--json]        the search results, then the calculator and dictionary answers
+  calc EXPR                   the calculator&apos;s answer (exit 1 when EXPR is no expression)
+  launch PATH                 start the application stored at PATH
+</source>
+        <translation>Uso: velmora [OPZIONE] [COMANDO]
+
+Velmora Launcher trova le applicazioni, le raccoglie in categorie ordinate per uso
+e le mostra in un launcher che si apre con una scorciatoia da tastiera (Alt+Spazio),
+l’icona nell’area di notifica o `velmora --toggle`.
+
+Opzioni:
+  --toggle            mostra o nasconde il launcher in esecuzione
+  --show, --hide      mostra o nasconde il launcher in esecuzione
+  --login-item        avvia nascosto, come fa l’avvio automatico
+  --verbose           copia le voci del registro sullo standard error
+  -h, --help          mostra questo aiuto
+  -v, --version       mostra versione e build
+
+Comandi (non serve uno schermo):
+  defaults read KEY           stampa il valore JSON di un’impostazione
+  defaults write KEY JSON     salva un’impostazione (ad es. log.advancedLogging true)
+  defaults delete KEY         rimuove un’impostazione
+  list [--json]               le applicazioni per categoria, nell’ordine del launcher
+  search TEXT [--json]        i risultati della ricerca, poi le risposte di calcolatrice e dizionario
+  calc EXPR                   il risultato della calcolatrice (esce con 1 se EXPR non è un’espressione)
+  launch PATH                 avvia l’applicazione salvata in PATH
+</translation>
+    </message>
+    <message>
+        <source>usage: %1</source>
+        <translation>uso: %1</translation>
+    </message>
+    <message>
+        <source>velmora: unknown argument &quot;%1&quot;; try --help</source>
+        <translation>velmora: argomento sconosciuto «%1»; provare --help</translation>
+    </message>
+    <message>
+        <source>(plain value)</source>
+        <translation>(valore semplice)</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; is not set.</source>
+        <translation>La chiave «%1» non è impostata.</translation>
+    </message>
+    <message>
+        <source>Not a JSON value: %1</source>
+        <translation>Non è un valore JSON: %1</translation>
+    </message>
+    <message>
+        <source>Examples: true, 640, &quot;grid&quot;, [&quot;/opt/apps&quot;]. Nothing was written.</source>
+        <translation>Esempi: true, 640, &quot;grid&quot;, [&quot;/opt/apps&quot;]. Non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <translation>Impossibile scrivere %1</translation>
+    </message>
+</context>
+<context>
     <name>DictionaryView</name>
     <message>
         <source>Dictionary</source>
@@ -149,6 +228,57 @@
     <message>
         <source>Applications</source>
         <translation>Applicazioni</translation>
+    </message>
+</context>
+<context>
+    <name>HeadlessCommands</name>
+    <message>
+        <source>velmora: no data folder (set HOME or XDG_DATA_HOME)</source>
+        <translation>velmora: nessuna cartella dei dati (impostare HOME o XDG_DATA_HOME)</translation>
+    </message>
+    <message>
+        <source>velmora: cannot open the library store: %1</source>
+        <translation>velmora: impossibile aprire la libreria: %1</translation>
+    </message>
+    <message>
+        <source>velmora: timed out waiting for the application index</source>
+        <translation>velmora: tempo scaduto in attesa dell’indice delle applicazioni</translation>
+    </message>
+    <message>
+        <source>velmora: the library at %1 cannot be saved now: %2 (it is left as it was; the save is retried)</source>
+        <translation>velmora: la libreria in %1 non può essere salvata ora: %2 (resta com’era; il salvataggio verrà ritentato)</translation>
+    </message>
+    <message>
+        <source>No Results for &quot;%1&quot;</source>
+        <translation>Nessun risultato per «%1»</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calcolatrice</translation>
+    </message>
+    <message>
+        <source>Dictionary</source>
+        <translation>Dizionario</translation>
+    </message>
+    <message>
+        <source>velmora: cannot open %1: %2</source>
+        <translation>velmora: impossibile aprire %1: %2</translation>
+    </message>
+    <message>
+        <source>velmora: launched %1 without recording the visit</source>
+        <translation>velmora: %1 avviato senza registrarne l’uso</translation>
+    </message>
+    <message>
+        <source>velmora: no application at %1</source>
+        <translation>velmora: nessuna applicazione in %1</translation>
+    </message>
+    <message>
+        <source>velmora: timed out launching %1</source>
+        <translation>velmora: tempo scaduto nell’avvio di %1</translation>
+    </message>
+    <message>
+        <source>velmora: the launch of %1 was not recorded in the library: %2</source>
+        <translation>velmora: l’avvio di %1 non è stato registrato nella libreria: %2</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,85 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: velmora [OPTION] [COMMAND]
+
+Velmora Launcher: finds your applications, keeps them in categories ranked by use,
+and shows them in a launcher called up by a hot key (Alt+Space), the tray icon or
+`velmora --toggle`.
+
+Options:
+  --toggle            show or hide the running launcher
+  --show, --hide      show or hide the running launcher
+  --login-item        start hidden, as the autostart entry does
+  --verbose           mirror log entries to standard error
+  -h, --help          show this help
+  -v, --version       show the version and build
+
+Commands (no display needed):
+  defaults read KEY           print a setting&apos;s JSON value
+  defaults write KEY JSON     store a setting (e.g. log.advancedLogging true)
+  defaults delete KEY         remove a setting
+  list [--json]               the applications by category, in launcher order
+  search TEXT [--json]        the search results, then the calculator and dictionary answers
+  calc EXPR                   the calculator&apos;s answer (exit 1 when EXPR is no expression)
+  launch PATH                 start the application stored at PATH
+</source>
+        <translation>使い方: velmora [オプション] [コマンド]
+
+Velmora Launcher はアプリケーションを見つけ、使用頻度順にカテゴリーへ整理し、
+ホットキー (Alt+Space)、トレイアイコン、または `velmora --toggle` で開く
+ランチャーに表示します。
+
+オプション:
+  --toggle            実行中のランチャーを表示または非表示にする
+  --show, --hide      実行中のランチャーを表示または非表示にする
+  --login-item        自動起動と同じく、非表示で起動する
+  --verbose           ログを標準エラー出力にも書き出す
+  -h, --help          このヘルプを表示する
+  -v, --version       バージョンとビルドを表示する
+
+コマンド (ディスプレイ不要):
+  defaults read KEY           設定の JSON 値を表示する
+  defaults write KEY JSON     設定を保存する (例: log.advancedLogging true)
+  defaults delete KEY         設定を削除する
+  list [--json]               カテゴリーごとのアプリケーション (ランチャーと同じ順)
+  search TEXT [--json]        検索結果と、続いて電卓と辞書の答え
+  calc EXPR                   電卓の答え (EXPR が式でなければ終了コード 1)
+  launch PATH                 PATH に保存されたアプリケーションを起動する
+</translation>
+    </message>
+    <message>
+        <source>usage: %1</source>
+        <translation>使い方: %1</translation>
+    </message>
+    <message>
+        <source>velmora: unknown argument &quot;%1&quot;; try --help</source>
+        <translation>velmora: 不明な引数「%1」です。--help を参照してください</translation>
+    </message>
+    <message>
+        <source>(plain value)</source>
+        <translation>(単純な値)</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; is not set.</source>
+        <translation>キー「%1」は設定されていません。</translation>
+    </message>
+    <message>
+        <source>Not a JSON value: %1</source>
+        <translation>JSON の値ではありません: %1</translation>
+    </message>
+    <message>
+        <source>Examples: true, 640, &quot;grid&quot;, [&quot;/opt/apps&quot;]. Nothing was written.</source>
+        <translation>例: true、640、&quot;grid&quot;、[&quot;/opt/apps&quot;]。何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <translation>%1 に書き込めませんでした</translation>
+    </message>
+</context>
+<context>
     <name>DictionaryView</name>
     <message>
         <source>Dictionary</source>
@@ -149,6 +228,57 @@
     <message>
         <source>Applications</source>
         <translation>アプリケーション</translation>
+    </message>
+</context>
+<context>
+    <name>HeadlessCommands</name>
+    <message>
+        <source>velmora: no data folder (set HOME or XDG_DATA_HOME)</source>
+        <translation>velmora: データフォルダーがありません (HOME または XDG_DATA_HOME を設定してください)</translation>
+    </message>
+    <message>
+        <source>velmora: cannot open the library store: %1</source>
+        <translation>velmora: ライブラリを開けません: %1</translation>
+    </message>
+    <message>
+        <source>velmora: timed out waiting for the application index</source>
+        <translation>velmora: アプリケーションの索引を待つ間にタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>velmora: the library at %1 cannot be saved now: %2 (it is left as it was; the save is retried)</source>
+        <translation>velmora: %1 のライブラリを今は保存できません: %2 (内容はそのままで、保存は再試行されます)</translation>
+    </message>
+    <message>
+        <source>No Results for &quot;%1&quot;</source>
+        <translation>「%1」に一致する結果はありません</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>電卓</translation>
+    </message>
+    <message>
+        <source>Dictionary</source>
+        <translation>辞書</translation>
+    </message>
+    <message>
+        <source>velmora: cannot open %1: %2</source>
+        <translation>velmora: %1 を開けません: %2</translation>
+    </message>
+    <message>
+        <source>velmora: launched %1 without recording the visit</source>
+        <translation>velmora: %1 を起動しましたが、使用回数は記録されていません</translation>
+    </message>
+    <message>
+        <source>velmora: no application at %1</source>
+        <translation>velmora: %1 にアプリケーションはありません</translation>
+    </message>
+    <message>
+        <source>velmora: timed out launching %1</source>
+        <translation>velmora: %1 の起動中にタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>velmora: the launch of %1 was not recorded in the library: %2</source>
+        <translation>velmora: %1 の起動はライブラリに記録されませんでした: %2</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,85 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: velmora [OPTION] [COMMAND]
+
+Velmora Launcher: finds your applications, keeps them in categories ranked by use,
+and shows them in a launcher called up by a hot key (Alt+Space), the tray icon or
+`velmora --toggle`.
+
+Options:
+  --toggle            show or hide the running launcher
+  --show, --hide      show or hide the running launcher
+  --login-item        start hidden, as the autostart entry does
+  --verbose           mirror log entries to standard error
+  -h, --help          show this help
+  -v, --version       show the version and build
+
+Commands (no display needed):
+  defaults read KEY           print a setting&apos;s JSON value
+  defaults write KEY JSON     store a setting (e.g. log.advancedLogging true)
+  defaults delete KEY         remove a setting
+  list [--json]               the applications by category, in launcher order
+  search TEXT [--json]        the search results, then the calculator and dictionary answers
+  calc EXPR                   the calculator&apos;s answer (exit 1 when EXPR is no expression)
+  launch PATH                 start the application stored at PATH
+</source>
+        <translation>Uso: velmora [OPÇÃO] [COMANDO]
+
+Velmora Launcher encontra seus aplicativos, organiza-os em categorias ordenadas pelo uso
+e os mostra em um lançador aberto por um atalho de teclado (Alt+Espaço), pelo ícone
+da bandeja ou por `velmora --toggle`.
+
+Opções:
+  --toggle            mostrar ou ocultar o lançador em execução
+  --show, --hide      mostrar ou ocultar o lançador em execução
+  --login-item        iniciar oculto, como faz a inicialização automática
+  --verbose           copiar as entradas do registro para a saída de erro
+  -h, --help          mostrar esta ajuda
+  -v, --version       mostrar a versão e a compilação
+
+Comandos (não precisam de tela):
+  defaults read KEY           mostrar o valor JSON de uma configuração
+  defaults write KEY JSON     salvar uma configuração (ex.: log.advancedLogging true)
+  defaults delete KEY         remover uma configuração
+  list [--json]               os aplicativos por categoria, na ordem do lançador
+  search TEXT [--json]        os resultados da pesquisa, depois as respostas da calculadora e do dicionário
+  calc EXPR                   a resposta da calculadora (sai com 1 quando EXPR não é uma expressão)
+  launch PATH                 abrir o aplicativo salvo em PATH
+</translation>
+    </message>
+    <message>
+        <source>usage: %1</source>
+        <translation>uso: %1</translation>
+    </message>
+    <message>
+        <source>velmora: unknown argument &quot;%1&quot;; try --help</source>
+        <translation>velmora: argumento desconhecido “%1”; tente --help</translation>
+    </message>
+    <message>
+        <source>(plain value)</source>
+        <translation>(valor simples)</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; is not set.</source>
+        <translation>A chave “%1” não está definida.</translation>
+    </message>
+    <message>
+        <source>Not a JSON value: %1</source>
+        <translation>Não é um valor JSON: %1</translation>
+    </message>
+    <message>
+        <source>Examples: true, 640, &quot;grid&quot;, [&quot;/opt/apps&quot;]. Nothing was written.</source>
+        <translation>Exemplos: true, 640, &quot;grid&quot;, [&quot;/opt/apps&quot;]. Nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <translation>Não foi possível gravar %1</translation>
+    </message>
+</context>
+<context>
     <name>DictionaryView</name>
     <message>
         <source>Dictionary</source>
@@ -149,6 +228,57 @@
     <message>
         <source>Applications</source>
         <translation>Aplicativos</translation>
+    </message>
+</context>
+<context>
+    <name>HeadlessCommands</name>
+    <message>
+        <source>velmora: no data folder (set HOME or XDG_DATA_HOME)</source>
+        <translation>velmora: nenhuma pasta de dados (defina HOME ou XDG_DATA_HOME)</translation>
+    </message>
+    <message>
+        <source>velmora: cannot open the library store: %1</source>
+        <translation>velmora: não é possível abrir a biblioteca: %1</translation>
+    </message>
+    <message>
+        <source>velmora: timed out waiting for the application index</source>
+        <translation>velmora: tempo esgotado aguardando o índice de aplicativos</translation>
+    </message>
+    <message>
+        <source>velmora: the library at %1 cannot be saved now: %2 (it is left as it was; the save is retried)</source>
+        <translation>velmora: a biblioteca em %1 não pode ser salva agora: %2 (ela fica como estava; o salvamento será tentado de novo)</translation>
+    </message>
+    <message>
+        <source>No Results for &quot;%1&quot;</source>
+        <translation>Nenhum resultado para “%1”</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Dictionary</source>
+        <translation>Dicionário</translation>
+    </message>
+    <message>
+        <source>velmora: cannot open %1: %2</source>
+        <translation>velmora: não é possível abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>velmora: launched %1 without recording the visit</source>
+        <translation>velmora: %1 foi aberto sem registrar o uso</translation>
+    </message>
+    <message>
+        <source>velmora: no application at %1</source>
+        <translation>velmora: nenhum aplicativo em %1</translation>
+    </message>
+    <message>
+        <source>velmora: timed out launching %1</source>
+        <translation>velmora: tempo esgotado ao abrir %1</translation>
+    </message>
+    <message>
+        <source>velmora: the launch of %1 was not recorded in the library: %2</source>
+        <translation>velmora: a abertura de %1 não foi registrada na biblioteca: %2</translation>
     </message>
 </context>
 <context>

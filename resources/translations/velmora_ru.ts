@@ -65,6 +65,85 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: velmora [OPTION] [COMMAND]
+
+Velmora Launcher: finds your applications, keeps them in categories ranked by use,
+and shows them in a launcher called up by a hot key (Alt+Space), the tray icon or
+`velmora --toggle`.
+
+Options:
+  --toggle            show or hide the running launcher
+  --show, --hide      show or hide the running launcher
+  --login-item        start hidden, as the autostart entry does
+  --verbose           mirror log entries to standard error
+  -h, --help          show this help
+  -v, --version       show the version and build
+
+Commands (no display needed):
+  defaults read KEY           print a setting&apos;s JSON value
+  defaults write KEY JSON     store a setting (e.g. log.advancedLogging true)
+  defaults delete KEY         remove a setting
+  list [--json]               the applications by category, in launcher order
+  search TEXT [--json]        the search results, then the calculator and dictionary answers
+  calc EXPR                   the calculator&apos;s answer (exit 1 when EXPR is no expression)
+  launch PATH                 start the application stored at PATH
+</source>
+        <translation>Использование: velmora [ПАРАМЕТР] [КОМАНДА]
+
+Velmora Launcher находит ваши приложения, раскладывает их по категориям в порядке
+использования и показывает в лаунчере, который вызывается сочетанием клавиш
+(Alt+Пробел), значком в системном лотке или командой `velmora --toggle`.
+
+Параметры:
+  --toggle            показать или скрыть запущенный лаунчер
+  --show, --hide      показать или скрыть запущенный лаунчер
+  --login-item        запуститься скрытым, как при автозапуске
+  --verbose           дублировать записи журнала в стандартный поток ошибок
+  -h, --help          показать эту справку
+  -v, --version       показать версию и номер сборки
+
+Команды (экран не нужен):
+  defaults read KEY           вывести значение настройки в JSON
+  defaults write KEY JSON     сохранить настройку (например, log.advancedLogging true)
+  defaults delete KEY         удалить настройку
+  list [--json]               приложения по категориям, в порядке лаунчера
+  search TEXT [--json]        результаты поиска, затем ответы калькулятора и словаря
+  calc EXPR                   ответ калькулятора (код выхода 1, если EXPR не выражение)
+  launch PATH                 запустить приложение, сохранённое по пути PATH
+</translation>
+    </message>
+    <message>
+        <source>usage: %1</source>
+        <translation>использование: %1</translation>
+    </message>
+    <message>
+        <source>velmora: unknown argument &quot;%1&quot;; try --help</source>
+        <translation>velmora: неизвестный аргумент «%1»; см. --help</translation>
+    </message>
+    <message>
+        <source>(plain value)</source>
+        <translation>(простое значение)</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; is not set.</source>
+        <translation>Ключ «%1» не задан.</translation>
+    </message>
+    <message>
+        <source>Not a JSON value: %1</source>
+        <translation>Это не значение JSON: %1</translation>
+    </message>
+    <message>
+        <source>Examples: true, 640, &quot;grid&quot;, [&quot;/opt/apps&quot;]. Nothing was written.</source>
+        <translation>Примеры: true, 640, &quot;grid&quot;, [&quot;/opt/apps&quot;]. Ничего не записано.</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <translation>Не удалось записать %1</translation>
+    </message>
+</context>
+<context>
     <name>DictionaryView</name>
     <message>
         <source>Dictionary</source>
@@ -149,6 +228,57 @@
     <message>
         <source>Applications</source>
         <translation>Приложения</translation>
+    </message>
+</context>
+<context>
+    <name>HeadlessCommands</name>
+    <message>
+        <source>velmora: no data folder (set HOME or XDG_DATA_HOME)</source>
+        <translation>velmora: нет папки данных (задайте HOME или XDG_DATA_HOME)</translation>
+    </message>
+    <message>
+        <source>velmora: cannot open the library store: %1</source>
+        <translation>velmora: не удаётся открыть библиотеку: %1</translation>
+    </message>
+    <message>
+        <source>velmora: timed out waiting for the application index</source>
+        <translation>velmora: истекло время ожидания индекса приложений</translation>
+    </message>
+    <message>
+        <source>velmora: the library at %1 cannot be saved now: %2 (it is left as it was; the save is retried)</source>
+        <translation>velmora: библиотеку %1 сейчас нельзя сохранить: %2 (она остаётся без изменений; сохранение будет повторено)</translation>
+    </message>
+    <message>
+        <source>No Results for &quot;%1&quot;</source>
+        <translation>Нет результатов для «%1»</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Калькулятор</translation>
+    </message>
+    <message>
+        <source>Dictionary</source>
+        <translation>Словарь</translation>
+    </message>
+    <message>
+        <source>velmora: cannot open %1: %2</source>
+        <translation>velmora: не удаётся открыть %1: %2</translation>
+    </message>
+    <message>
+        <source>velmora: launched %1 without recording the visit</source>
+        <translation>velmora: %1 запущено, но запуск не учтён</translation>
+    </message>
+    <message>
+        <source>velmora: no application at %1</source>
+        <translation>velmora: по пути %1 нет приложения</translation>
+    </message>
+    <message>
+        <source>velmora: timed out launching %1</source>
+        <translation>velmora: истекло время запуска %1</translation>
+    </message>
+    <message>
+        <source>velmora: the launch of %1 was not recorded in the library: %2</source>
+        <translation>velmora: запуск %1 не записан в библиотеку: %2</translation>
     </message>
 </context>
 <context>

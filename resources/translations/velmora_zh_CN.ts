@@ -65,6 +65,85 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: velmora [OPTION] [COMMAND]
+
+Velmora Launcher: finds your applications, keeps them in categories ranked by use,
+and shows them in a launcher called up by a hot key (Alt+Space), the tray icon or
+`velmora --toggle`.
+
+Options:
+  --toggle            show or hide the running launcher
+  --show, --hide      show or hide the running launcher
+  --login-item        start hidden, as the autostart entry does
+  --verbose           mirror log entries to standard error
+  -h, --help          show this help
+  -v, --version       show the version and build
+
+Commands (no display needed):
+  defaults read KEY           print a setting&apos;s JSON value
+  defaults write KEY JSON     store a setting (e.g. log.advancedLogging true)
+  defaults delete KEY         remove a setting
+  list [--json]               the applications by category, in launcher order
+  search TEXT [--json]        the search results, then the calculator and dictionary answers
+  calc EXPR                   the calculator&apos;s answer (exit 1 when EXPR is no expression)
+  launch PATH                 start the application stored at PATH
+</source>
+        <translation>用法：velmora [选项] [命令]
+
+Velmora Launcher 会找到您的应用程序，按使用频率将其归入各个分类，
+并在启动器中显示；可通过快捷键 (Alt+Space)、托盘图标或
+`velmora --toggle` 打开启动器。
+
+选项:
+  --toggle            显示或隐藏正在运行的启动器
+  --show, --hide      显示或隐藏正在运行的启动器
+  --login-item        以隐藏方式启动，与开机自启相同
+  --verbose           将日志条目同时输出到标准错误
+  -h, --help          显示此帮助
+  -v, --version       显示版本和构建号
+
+命令（无需显示器）:
+  defaults read KEY           输出某项设置的 JSON 值
+  defaults write KEY JSON     保存一项设置（例如 log.advancedLogging true）
+  defaults delete KEY         删除一项设置
+  list [--json]               按分类列出应用程序，顺序与启动器相同
+  search TEXT [--json]        搜索结果，然后是计算器和词典的答案
+  calc EXPR                   计算器的结果（EXPR 不是表达式时退出码为 1）
+  launch PATH                 启动保存在 PATH 的应用程序
+</translation>
+    </message>
+    <message>
+        <source>usage: %1</source>
+        <translation>用法：%1</translation>
+    </message>
+    <message>
+        <source>velmora: unknown argument &quot;%1&quot;; try --help</source>
+        <translation>velmora：未知参数“%1”；请参阅 --help</translation>
+    </message>
+    <message>
+        <source>(plain value)</source>
+        <translation>（普通值）</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; is not set.</source>
+        <translation>键“%1”未设置。</translation>
+    </message>
+    <message>
+        <source>Not a JSON value: %1</source>
+        <translation>不是 JSON 值：%1</translation>
+    </message>
+    <message>
+        <source>Examples: true, 640, &quot;grid&quot;, [&quot;/opt/apps&quot;]. Nothing was written.</source>
+        <translation>示例：true、640、&quot;grid&quot;、[&quot;/opt/apps&quot;]。未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <translation>无法写入 %1</translation>
+    </message>
+</context>
+<context>
     <name>DictionaryView</name>
     <message>
         <source>Dictionary</source>
@@ -149,6 +228,57 @@
     <message>
         <source>Applications</source>
         <translation>应用程序</translation>
+    </message>
+</context>
+<context>
+    <name>HeadlessCommands</name>
+    <message>
+        <source>velmora: no data folder (set HOME or XDG_DATA_HOME)</source>
+        <translation>velmora：没有数据文件夹（请设置 HOME 或 XDG_DATA_HOME）</translation>
+    </message>
+    <message>
+        <source>velmora: cannot open the library store: %1</source>
+        <translation>velmora：无法打开资料库：%1</translation>
+    </message>
+    <message>
+        <source>velmora: timed out waiting for the application index</source>
+        <translation>velmora：等待应用程序索引超时</translation>
+    </message>
+    <message>
+        <source>velmora: the library at %1 cannot be saved now: %2 (it is left as it was; the save is retried)</source>
+        <translation>velmora：位于 %1 的资料库暂时无法保存：%2（内容保持不变，将重试保存）</translation>
+    </message>
+    <message>
+        <source>No Results for &quot;%1&quot;</source>
+        <translation>没有“%1”的结果</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>计算器</translation>
+    </message>
+    <message>
+        <source>Dictionary</source>
+        <translation>词典</translation>
+    </message>
+    <message>
+        <source>velmora: cannot open %1: %2</source>
+        <translation>velmora：无法打开 %1：%2</translation>
+    </message>
+    <message>
+        <source>velmora: launched %1 without recording the visit</source>
+        <translation>velmora：已启动 %1，但未记录此次使用</translation>
+    </message>
+    <message>
+        <source>velmora: no application at %1</source>
+        <translation>velmora：%1 处没有应用程序</translation>
+    </message>
+    <message>
+        <source>velmora: timed out launching %1</source>
+        <translation>velmora：启动 %1 超时</translation>
+    </message>
+    <message>
+        <source>velmora: the launch of %1 was not recorded in the library: %2</source>
+        <translation>velmora：%1 的启动未记录到资料库：%2</translation>
     </message>
 </context>
 <context>

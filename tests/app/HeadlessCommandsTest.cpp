@@ -42,6 +42,8 @@ private slots:
     void launchUnknownPath();
     void usageErrors_data();
     void usageErrors();
+    void messagesSpeakTheUsersLanguage_data();
+    void messagesSpeakTheUsersLanguage();
     void controlCharactersAreEscaped();
     void everyLaunchIsCounted();
     void busyStoreIsSaidAtOnceAndRetried();
@@ -310,6 +312,45 @@ void HeadlessCommandsTest::usageErrors()
     QCOMPARE(run.status, 2);
     QVERIFY(run.out.isEmpty());
     QVERIFY(run.err.startsWith("usage: velmora"));
+}
+
+void HeadlessCommandsTest::messagesSpeakTheUsersLanguage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("expected"); // on standard error, or output when status is 0
+    QTest::newRow("help") << QStringList{"--help"} << 0
+                          << QStringLiteral("Befehle (ohne Bildschirm nutzbar):");
+    QTest::newRow("usage") << QStringList{"calc"} << 2
+                           << QStringLiteral("Aufruf: velmora calc EXPR");
+    QTest::newRow("unknown argument")
+        << QStringList{"--frobnicate"} << 2
+        << QStringLiteral("velmora: unbekanntes Argument „--frobnicate“");
+    QTest::newRow("no application")
+        << QStringList{"launch", "/nowhere.desktop"} << 2
+        << QStringLiteral("velmora: keine Anwendung unter /nowhere.desktop");
+    QTest::newRow("defaults") << QStringList{"defaults", "read", "no.such.key"} << 1
+                              << QStringLiteral("Der Schlüssel „no.such.key“ ist nicht gesetzt.");
+}
+
+// The command line answers in the user's language (German here), as the windows do.
+void HeadlessCommandsTest::messagesSpeakTheUsersLanguage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, expected);
+    const QByteArray language = qgetenv("LANGUAGE");
+    const QByteArray lang = qgetenv("LANG");
+    qputenv("LANGUAGE", "de");
+    qputenv("LANG", "de_DE.UTF-8");
+    const auto restore = qScopeGuard([&] {
+        qputenv("LANGUAGE", language);
+        qputenv("LANG", lang);
+    });
+    const Run run = velmora(arguments);
+    QCOMPARE(run.status, status);
+    const QString text = QString::fromUtf8(status == 0 ? run.out : run.err);
+    QVERIFY2(text.contains(expected), qPrintable(text));
 }
 
 void HeadlessCommandsTest::controlCharactersAreEscaped()

@@ -15,10 +15,27 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace velmora;
 using namespace velmora::test;
 
 namespace {
+
+// Rows are built by a Repeater, so they are found through the visual tree.
+QQuickItem *visibleItemNamed(QQuickItem *root, const QString &name)
+{
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (!child->isVisible())
+            continue;
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = visibleItemNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
 
 QList<QQuickItem *> itemsOfType(QQuickItem *root, const char *typeName)
 {
@@ -102,6 +119,7 @@ private slots:
     void emptyDiscoveryOffersTheFolderSettings();
     void dropListShowsItsScrollBarWhenItDoesNotFit_data();
     void dropListShowsItsScrollBarWhenItDoesNotFit();
+    void movedHeaderKeepsTheFocus();
 };
 
 void LauncherViewTest::tilesAndHeadersAreBuilt()
@@ -273,6 +291,50 @@ void LauncherViewTest::dropListShowsItsScrollBarWhenItDoesNotFit()
         QTRY_VERIFY(drawn());
     QTest::qWait(300);
     QCOMPARE(drawn(), shown);
+}
+
+// Ctrl+Up/Down on a focused header moves its category, and the keyboard focus moves with
+// it: the rows are reused, so it used to stay on the row (now another category's) or be
+// dropped with it.
+void LauncherViewTest::movedHeaderKeepsTheFocus()
+{
+    Screen s;
+    // The store's did-save is not wired here: synchronisation hands the model its content.
+    const auto resync = [&s] {
+        LauncherContent content;
+        QList<Category *> categories = s.f.model->sortedCategories();
+        std::sort(categories.begin(), categories.end(), [](const Category *a, const Category *b) {
+            return a->sortOrder() < b->sortOrder();
+        });
+        for (Category *category : categories)
+            content.append({category, s.f.model->appsOf(category)});
+        s.f.model->setLauncherContent(content);
+    };
+    const auto focusName = [&s] {
+        QQuickItem *focus = s.window.activeFocusItem();
+        return focus ? focus->objectName() : QString();
+    };
+    const auto header = [&s](const char *title) {
+        return visibleItemNamed(s.window.contentItem(),
+                                QStringLiteral("header:") + QLatin1String(title));
+    };
+    const auto headerTop = [&header](const char *title) {
+        QQuickItem *item = header(title);
+        return item ? item->mapToScene(QPointF()).y() : -1.0;
+    };
+    QTRY_VERIFY(header("Tools"));
+    header("Tools")->forceActiveFocus();
+    QCOMPARE(focusName(), QStringLiteral("header:Tools"));
+
+    QTest::keyClick(&s.window, Qt::Key_Down, Qt::ControlModifier);
+    resync();
+    QTRY_VERIFY(headerTop("Games") >= 0 && headerTop("Games") < headerTop("Tools"));
+    QTRY_COMPARE(focusName(), QStringLiteral("header:Tools"));
+
+    QTest::keyClick(&s.window, Qt::Key_Up, Qt::ControlModifier);
+    resync();
+    QTRY_VERIFY(headerTop("Tools") >= 0 && headerTop("Tools") < headerTop("Games"));
+    QTRY_COMPARE(focusName(), QStringLiteral("header:Tools"));
 }
 
 QTEST_MAIN(LauncherViewTest)

@@ -4,11 +4,14 @@
 
 #include "DiscoveryFixture.h"
 
+#include "kestrelkit/FileName.h"
 #include "kestrelkit/Logger.h"
 
+#include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/fsuid.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -102,6 +105,58 @@ private slots:
         // it), NoDisplay, OnlyShowIn=KDE, NotShowIn=GNOME, missing TryExec, Type=Link.
         QCOMPARE(found, expected);
         QVERIFY(m_query->hasFinishedGathering());
+    }
+
+    // Names in another encoding (Latin-1 here) are listed under a readable name, by a path
+    // that still opens the file.
+    void namesThatAreNotUtf8AreListed()
+    {
+        const QByteArray weird = QFile::encodeName(m_fixture->path("weird"));
+        // QTemporaryDir cannot remove what it cannot name.
+        const auto removeWeird = qScopeGuard([&] {
+            QProcess::execute(QStringLiteral("rm"),
+                              {QStringLiteral("-rf"), m_fixture->path("weird")});
+        });
+        const auto writeRaw = [](const QByteArray &path, const QByteArray &contents) {
+            const qsizetype slash = path.lastIndexOf('/');
+            QByteArray folder = path.left(slash);
+            for (qsizetype at = 1; at <= folder.size(); ++at) {
+                if (at == folder.size() || folder.at(at) == '/')
+                    ::mkdir(folder.left(at).constData(), 0755);
+            }
+            const int fd = ::open(path.constData(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, contents.constData(), size_t(contents.size())), contents.size());
+            ::close(fd);
+        };
+        const QByteArray entry = weird + "/caf\xe9.desktop";
+        const QByteArray nested = weird + "/\xfc"
+                                          "ber/tool.desktop";
+        const QByteArray bundle = weird + "/R\xe9sum\xe9.app";
+        writeRaw(entry, desktopEntry("Caf\xe9"));
+        writeRaw(nested, desktopEntry("Tool"));
+        writeRaw(bundle + "/Contents/Info.plist",
+                 "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>"
+                 "<key>CFBundleIdentifier</key><string>org.test.resume</string></dict></plist>");
+
+        startOn({m_fixture->path("weird")});
+        QMap<QByteArray, QString> byPath;
+        for (const auto &item : m_query->results())
+            byPath.insert(kestrelkit::encodeFileName(item->path), item->displayName);
+        const QMap<QByteArray, QString> expected{
+            {entry, QStringLiteral(u"Caf\uFFFD")},
+            {nested, QStringLiteral("Tool")},
+            {bundle, QStringLiteral(u"R\uFFFDsum\uFFFD")},
+        };
+        QCOMPARE(byPath, expected);
+        for (const auto &item : m_query->results()) {
+            QVERIFY(::access(kestrelkit::encodeFileName(item->path).constData(), F_OK) == 0);
+            // The desktop file ID keeps the folder's bytes too, so it stays unique.
+            if (item->path.endsWith(QLatin1String("tool.desktop")))
+                QCOMPARE(kestrelkit::encodeFileName(item->bundleID),
+                         QByteArray("\xfc"
+                                    "ber-tool.desktop"));
+        }
     }
 
     void badInputNeverStopsTheScan()

@@ -241,16 +241,6 @@ private slots:
         QCOMPARE(
             ::mkfifo(QFile::encodeName(apps + QStringLiteral("/fifo.desktop")).constData(), 0600),
             0);
-        // "café" in Latin-1: no UTF-8 text names it, so it is said, not silently dropped.
-        const QByteArray latin1Path = QFile::encodeName(apps) + "/caf\xe9.desktop";
-        {
-            const int fd = ::open(latin1Path.constData(), O_CREAT | O_WRONLY, 0644);
-            QVERIFY(fd >= 0);
-            ::close(fd);
-        }
-        // QTemporaryDir cannot name it to remove it either.
-        const auto removeLatin1 = qScopeGuard([&] { ::unlink(latin1Path.constData()); });
-
         const std::size_t logged = std::size_t(kestrelkit::LogStore::shared().allEntries().size());
         const std::int64_t peakBefore = peakKilobytes();
         QElapsedTimer clock;
@@ -262,11 +252,6 @@ private slots:
         QCOMPARE(result.items.size(), 1); // Good.app, once, not again through Alias.app
         QCOMPARE(result.items.first()->path, apps + QStringLiteral("/Good.app"));
         const QStringList lines = discoveryLinesAfter(logged);
-        QVERIFY2(std::any_of(lines.cbegin(), lines.cend(),
-                             [](const QString &line) {
-                                 return line.endsWith(QLatin1String(": file name is not UTF-8"));
-                             }),
-                 qPrintable(lines.join(QLatin1Char('\n'))));
         for (const char *name :
              {"Deep.app", "Bomb.app", "DeepXml.app", "Broken.app", "fifo.desktop"}) {
             const QString file = apps + QLatin1Char('/') + QLatin1String(name);

@@ -363,6 +363,14 @@ void CalculatorTest::evaluate_data()
                                        << "0.5";
     QTest::newRow("double per cent") << "50%%"
                                      << "0.005";
+    QTest::newRow("per cent run of group, then more") << "(10+40)%%%*2+1"
+                                                      << "1.0001";
+    QTest::newRow("per cent run as exponent") << "2^30000%%"
+                                              << "8";
+    QTest::newRow("per cent run after operator") << "5+%%"
+                                                 << "";
+    QTest::newRow("per cent run first") << "%%5"
+                                        << "";
     QTest::newRow("negative exponent") << "2^-2"
                                        << "0.25";
     QTest::newRow("zero to the zero") << "0^0"
@@ -463,6 +471,8 @@ void CalculatorTest::hugeInputStaysBounded_data()
     QTest::newRow("50000 sums") << QStringLiteral("1+").repeated(50000) + QStringLiteral("1")
                                 << "50001";
     QTest::newRow("50000 per cents") << QStringLiteral("1") + QString(50000, u'%') << "1e-100000";
+    QTest::newRow("a million per cents, then more")
+        << QStringLiteral("50") + QString(1000000, u'%') + QStringLiteral("*2%%+1") << "1";
     QTest::newRow("100000-digit number")
         << QString(100000, u'9') + QStringLiteral("+1") << "1e+100000";
 }

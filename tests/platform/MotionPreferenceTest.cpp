@@ -1,7 +1,10 @@
 #include "velmora/platform/MotionPreference.h"
+#include "velmora/platform/MotionWatcher.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -99,6 +102,52 @@ private slots:
         if (gnomeSchemaInstalled())
             setGnomeAnimations(true);
         QVERIFY(MotionPreference::desktopWantsAnimations());
+    }
+
+    // A change made while the launcher runs reaches it, from either desktop, and only once.
+    void changesAreFollowedLive()
+    {
+        const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+        QVERIFY(!config.isEmpty() && QDir().mkpath(config));
+        const QString kdeglobals = config + QStringLiteral("/kdeglobals");
+        const auto writeFactor = [&](const QByteArray &factor) {
+            QSaveFile file(kdeglobals); // replaced, as KConfig writes it
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[KDE]\nAnimationDurationFactor=" + factor + "\n");
+            QVERIFY(file.commit());
+        };
+        QFile::remove(kdeglobals);
+        const bool gnome = gnomeSchemaInstalled();
+        if (gnome)
+            setGnomeAnimations(true);
+
+        velmora::MotionWatcher watcher;
+        QVERIFY(watcher.animationsEnabled());
+        QSignalSpy changed(&watcher, &velmora::MotionWatcher::animationsEnabledChanged);
+
+        writeFactor("0"); // a kdeglobals that did not exist at start
+        QTRY_COMPARE(changed.size(), 1);
+        QCOMPARE(changed.last().first().toBool(), false);
+        writeFactor("1");
+        QTRY_COMPARE(changed.size(), 2);
+        QVERIFY(watcher.animationsEnabled());
+        writeFactor("0.5"); // still on: no report
+        QTest::qWait(300);
+        QCOMPARE(changed.size(), 2);
+        writeFactor("0"); // the replaced file is still followed
+        QTRY_COMPARE(changed.size(), 3);
+        QVERIFY(QFile::remove(kdeglobals));
+        QTRY_COMPARE(changed.size(), 4);
+        QVERIFY(watcher.animationsEnabled());
+
+        if (!gnome)
+            QSKIP("org.gnome.desktop.interface is not installed (gsettings-desktop-schemas)");
+        setGnomeAnimations(false);
+        QTRY_COMPARE(changed.size(), 5);
+        QVERIFY(!watcher.animationsEnabled());
+        setGnomeAnimations(true);
+        QTRY_COMPARE(changed.size(), 6);
+        QVERIFY(watcher.animationsEnabled());
     }
 };
 

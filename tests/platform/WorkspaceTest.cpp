@@ -2,9 +2,12 @@
 
 #include "velmora/platform/IconFile.h"
 
+#include "kestrelkit/FileName.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImageWriter>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -68,12 +71,26 @@ private:
     QString file(const QString &name) const { return m_dir.filePath(name); }
 
 private slots:
+    void openStartsADesktopEntry_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("plain") << QByteArray("probe.desktop");
+        // Latin-1 "café": the path keeps the byte through the text the store holds.
+        QTest::newRow("name not UTF-8") << QByteArray("caf\xe9.desktop");
+    }
     void openStartsADesktopEntry()
     {
-        const QString marker = file(QStringLiteral("launched"));
-        const QString entry = file(QStringLiteral("probe.desktop"));
-        writeText(entry, desktopEntry("touch " + marker.toUtf8()));
-        const OperationResult result = m_workspace.open(entry);
+        QFETCH(QByteArray, name);
+        const QString marker =
+            file(QStringLiteral("launched-") + QString::fromLatin1(QTest::currentDataTag()));
+        const QByteArray raw = QFile::encodeName(m_dir.path()) + '/' + name;
+        const QByteArray text = desktopEntry("touch '" + marker.toUtf8() + "'");
+        const int fd = ::open(raw.constData(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, text.constData(), size_t(text.size())), text.size());
+        ::close(fd);
+        const auto remove = qScopeGuard([&] { ::unlink(raw.constData()); });
+        const OperationResult result = m_workspace.open(kestrelkit::decodeFileName(raw));
         QVERIFY2(result, qPrintable(result.error()));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 10000);
     }

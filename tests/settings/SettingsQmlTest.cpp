@@ -22,6 +22,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -324,6 +325,40 @@ private slots:
         QTRY_VERIFY(!m_window->isVisible());
         QTRY_COMPARE(posted.count(), 1);
         QCOMPARE(posted.at(0).at(0).toString(), QStringLiteral("showMainWindow"));
+    }
+
+    // Right to left, a page's picture is the mirrored drawing, on the other side of its
+    // panel, and the arrow keys follow the pages' direction.
+    void tourPicturesMirrorRightToLeft_data()
+    {
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("left to right") << false;
+        QTest::newRow("right to left") << true;
+    }
+    void tourPicturesMirrorRightToLeft()
+    {
+        QFETCH(bool, rightToLeft);
+        QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        const auto restore =
+            qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        openOnboarding();
+        click("welcomeNextButton");
+        QQuickItem *picture = item(QStringLiteral("pagePicture"));
+        QVERIFY(picture);
+        QTRY_COMPARE(picture->property("status").toInt(), 1); // Image.Ready: the file exists
+        const QString source = picture->property("source").toUrl().toString();
+        QCOMPARE(source.endsWith(QLatin1String("-rtl.svg")), rightToLeft);
+        const qreal pictureMiddle = picture->mapToScene(picture->boundingRect().center()).x();
+        QQuickItem *title = item(QStringLiteral("pageTitle"));
+        const qreal titleMiddle = title->mapToScene(title->boundingRect().center()).x();
+        QCOMPARE(titleMiddle < pictureMiddle, rightToLeft);
+
+        // The arrow key that goes on points the way the pages run.
+        const int page = int(m_onboarding->currentPage());
+        QTest::keyClick(m_window.get(), rightToLeft ? Qt::Key_Left : Qt::Key_Right);
+        QTRY_COMPARE(int(m_onboarding->currentPage()), page + 1);
+        QTest::keyClick(m_window.get(), rightToLeft ? Qt::Key_Right : Qt::Key_Left);
+        QTRY_COMPARE(int(m_onboarding->currentPage()), page);
     }
 
     // The last page promises the keys only when they work, and offers the desktop's fix.

@@ -4,14 +4,13 @@
 
 #include "kestrelkit/DefaultsStore.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QTextStream>
 
 namespace velmora {
 
 namespace {
-
-constexpr auto kUsage = "usage: velmora defaults read KEY | write KEY JSON | delete KEY";
 
 // Keys the application stores as plain values rather than JSON data; a write must keep
 // that form or the application would not see it.
@@ -37,7 +36,9 @@ int runDefaultsCommand(const QStringList &args, kestrelkit::DefaultsStore &store
     if (key.isEmpty() || args.size() != expected ||
         (verb != QLatin1String("read") && verb != QLatin1String("write") &&
          verb != QLatin1String("delete"))) {
-        err << kUsage << Qt::endl;
+        err << QCoreApplication::translate("CommandLine", "usage: %1")
+                   .arg(QLatin1String("velmora defaults read KEY | write KEY JSON | delete KEY"))
+            << Qt::endl;
         return 2;
     }
 
@@ -51,18 +52,24 @@ int runDefaultsCommand(const QStringList &args, kestrelkit::DefaultsStore &store
             return 0;
         }
         if (const auto plain = store.plainValue(key)) {
-            out << show(*plain) << "  (plain value)" << Qt::endl;
+            out << show(*plain) << "  "
+                << QCoreApplication::translate("CommandLine", "(plain value)") << Qt::endl;
             return 0;
         }
-        err << "The key \"" << key << "\" is not set." << Qt::endl;
+        err << QCoreApplication::translate("CommandLine", "The key \"%1\" is not set.").arg(key)
+            << Qt::endl;
         return 1;
     }
 
     if (verb == QLatin1String("write")) {
         const auto json = kestrelkit::decodeJsonValue(args.at(2).toUtf8());
         if (!json) {
-            err << "Not a JSON value: " << args.at(2) << Qt::endl
-                << "Examples: true, 640, \"grid\", [\"/opt/apps\"]. Nothing was written."
+            err << QCoreApplication::translate("CommandLine", "Not a JSON value: %1")
+                       .arg(args.at(2))
+                << Qt::endl
+                << QCoreApplication::translate(
+                       "CommandLine",
+                       "Examples: true, 640, \"grid\", [\"/opt/apps\"]. Nothing was written.")
                 << Qt::endl;
             return 2;
         }
@@ -70,14 +77,18 @@ int runDefaultsCommand(const QStringList &args, kestrelkit::DefaultsStore &store
                                  ? store.setPlainValue(key, *json)
                                  : store.setData(key, kestrelkit::encodeJsonValue(*json));
         if (!written) {
-            err << "Could not write " << store.filePath() << Qt::endl;
+            err << QCoreApplication::translate("CommandLine", "Could not write %1")
+                       .arg(store.filePath())
+                << Qt::endl;
             return 3;
         }
         return 0;
     }
 
     if (!store.remove(key)) {
-        err << "Could not write " << store.filePath() << Qt::endl;
+        err << QCoreApplication::translate("CommandLine", "Could not write %1")
+                   .arg(store.filePath())
+            << Qt::endl;
         return 3;
     }
     return 0;

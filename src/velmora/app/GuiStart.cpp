@@ -26,7 +26,7 @@
 #include "velmora/platform/Updater.h"
 #include "velmora/platform/WaylandSeat.h"
 #include "velmora/platform/Workspace.h"
-#include "velmora/platform/MotionPreference.h"
+#include "velmora/platform/MotionWatcher.h"
 #include "velmora/platform/SingleInstance.h"
 #include "velmora/platform/Updater.h"
 #include "velmora/settings/Translations.h"
@@ -200,7 +200,10 @@ int runGui(int &argc, char **argv, const GuiRequest &request, const GuiTuning &t
     };
     screenHooks.discovery = &AppDiscoverService::shared();
     LauncherScreen launcherScreen(viewObject, screenHooks);
-    launcherScreen.setAnimationsEnabled(MotionPreference::desktopWantsAnimations());
+    MotionWatcher motion;
+    launcherScreen.setAnimationsEnabled(motion.animationsEnabled());
+    QObject::connect(&motion, &MotionWatcher::animationsEnabledChanged, &launcherScreen,
+                     &LauncherScreen::setAnimationsEnabled);
     Updater updater(kestrelkit::BundleInfo::main().appVersion());
 
     AppDelegate::Hooks hooks;
@@ -213,6 +216,9 @@ int runGui(int &argc, char **argv, const GuiRequest &request, const GuiTuning &t
         content.loadLauncher(window, settings, &launcherScreen);
     };
     SettingsScreens settingsScreens(settings);
+    settingsScreens.setAnimationsEnabled(motion.animationsEnabled());
+    QObject::connect(&motion, &MotionWatcher::animationsEnabledChanged, &settingsScreens,
+                     &SettingsScreens::setAnimationsEnabled);
     hooks.buildOnboardingContent = [&](QQuickWindow &window) {
         settingsScreens.loadOnboarding(content, window);
     };

@@ -1,5 +1,6 @@
 #include "velmora/app/ScreenServices.h"
 
+#include "kestrelkit/FileName.h"
 #include "kestrelkit/MailService.h"
 #include "kestrelkit/Logger.h"
 
@@ -11,7 +12,6 @@
 #include <QGuiApplication>
 #include <QJsonValue>
 #include <QProcess>
-#include <QUrl>
 
 namespace velmora::ScreenServices {
 
@@ -34,7 +34,7 @@ void copyToClipboard(const QString &text)
 
 void reveal(const QString &path, std::function<void(const QString &)> answer)
 {
-    const QString url = QUrl::fromLocalFile(path).toString();
+    const QString url = kestrelkit::fileUrl(path);
     QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.FileManager1"),
         QStringLiteral("/org/freedesktop/FileManager1"),
@@ -50,10 +50,11 @@ void reveal(const QString &path, std::function<void(const QString &)> answer)
     const QString folder = QFileInfo(path).absolutePath();
     const QString message =
         QCoreApplication::translate("LauncherView", "No file manager could show %1. It is in %2.")
-            .arg(QFileInfo(path).fileName(), folder);
+            .arg(kestrelkit::displayFileName(QFileInfo(path).fileName()),
+                 kestrelkit::displayFileName(folder));
     auto *opener = new QProcess(QCoreApplication::instance());
     opener->setProgram(QStringLiteral("xdg-open"));
-    opener->setArguments({folder});
+    opener->setArguments({kestrelkit::fileUrl(folder)});
     opener->setStandardOutputFile(QProcess::nullDevice());
     opener->setStandardErrorFile(QProcess::nullDevice());
     const auto fail = [answer, message] {

@@ -137,6 +137,11 @@ bool SettingsScreens::loadSettings(WindowContent &content, QQuickWindow &window)
     return true;
 }
 
+void SettingsScreens::setAnimationsEnabled(bool enabled)
+{
+    m_onboarding->setAnimationsEnabled(enabled);
+}
+
 bool SettingsScreens::loadOnboarding(WindowContent &content, QQuickWindow &window)
 {
     QQuickItem *root = content.load(

@@ -33,6 +33,8 @@ public:
 
     bool loadSettings(WindowContent &content, QQuickWindow &window);
     bool loadOnboarding(WindowContent &content, QQuickWindow &window);
+    // The desktop's motion preference, as it changes.
+    void setAnimationsEnabled(bool enabled);
 
 private:
     PublicSettings &m_settings;

@@ -1,5 +1,7 @@
 #include "velmora/discovery/AppBundleReader.h"
 
+#include "kestrelkit/FileName.h"
+
 #include "velmora/discovery/DesktopEntryReader.h"
 #include "velmora/discovery/PlistGuard.h"
 
@@ -37,9 +39,9 @@ QString stringValue(plist_t dict, const char *key)
 std::optional<MetadataItem> AppBundleReader::read(const QString &bundlePath, QString *why)
 {
     QString reason;
-    const auto bytes =
-        readSmallFile(QFile::encodeName(bundlePath + QStringLiteral("/Contents/Info.plist")),
-                      kMaxPlistSize, &reason);
+    const auto bytes = readSmallFile(
+        kestrelkit::encodeFileName(bundlePath + QStringLiteral("/Contents/Info.plist")),
+        kMaxPlistSize, &reason);
     if (!bytes) {
         if (why)
             *why = QStringLiteral("Info.plist: ") + reason;
@@ -78,7 +80,7 @@ std::optional<MetadataItem> AppBundleReader::parse(const QByteArray &plist,
     if (item.displayName.isEmpty())
         item.displayName = stringValue(root.get(), "CFBundleName");
     if (item.displayName.isEmpty()) {
-        QString name = QFileInfo(bundlePath).fileName();
+        QString name = kestrelkit::displayFileName(QFileInfo(bundlePath).fileName());
         if (name.endsWith(QLatin1String(".app")))
             name.chop(4);
         item.displayName = name;

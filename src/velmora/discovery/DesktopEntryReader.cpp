@@ -1,5 +1,7 @@
 #include "velmora/discovery/DesktopEntryReader.h"
 
+#include "kestrelkit/FileName.h"
+
 #include "velmora/discovery/StoreCategory.h"
 
 #include <QFile>
@@ -244,7 +246,7 @@ std::optional<DesktopEntry> DesktopEntryReader::read(const QString &path, const 
                                                      const QString &currentDesktop,
                                                      ProgramLookup *programs, QString *why)
 {
-    const auto bytes = readSmallFile(QFile::encodeName(path), kMaxFileSize, why);
+    const auto bytes = readSmallFile(kestrelkit::encodeFileName(path), kMaxFileSize, why);
     if (!bytes)
         return std::nullopt;
     return parse(*bytes, path, desktopID, currentDesktop, programs);

@@ -1,5 +1,7 @@
 #include "velmora/discovery/DirectoryWatcher.h"
 
+#include "kestrelkit/FileName.h"
+
 #include <QFile>
 #include <QSet>
 #include <QSocketNotifier>
@@ -55,7 +57,7 @@ QStringList DirectoryWatcher::setDirectories(const QStringList &directories)
     for (const QString &dir : wanted) {
         if (m_watchByPath.contains(dir))
             continue;
-        const int wd = inotify_add_watch(m_fd, QFile::encodeName(dir).constData(), kMask);
+        const int wd = inotify_add_watch(m_fd, kestrelkit::encodeFileName(dir).constData(), kMask);
         if (wd < 0)
             continue;
         m_watchByPath.insert(dir, wd);
@@ -100,7 +102,7 @@ void DirectoryWatcher::readEvents()
             }
             const QStringList paths = m_pathsByWatch.value(event->wd);
             for (const QString &path : paths) {
-                const QByteArray folder = QFile::encodeName(path);
+                const QByteArray folder = kestrelkit::encodeFileName(path);
                 if (event->len > 0 && event->name[0])
                     m_changes.names[folder].insert(QByteArray(event->name));
                 else

@@ -3,6 +3,7 @@
 #include "velmora/discovery/AppBundleReader.h"
 #include "velmora/discovery/DesktopEntryReader.h"
 
+#include "kestrelkit/FileName.h"
 #include "kestrelkit/Logger.h"
 
 #include <QDir>
@@ -117,7 +118,7 @@ public:
     void scanScope(const QString &scope)
     {
         const QString clean = QDir::cleanPath(scope);
-        const QByteArray encoded = QFile::encodeName(clean);
+        const QByteArray encoded = kestrelkit::encodeFileName(clean);
         FileStat st;
         if (!statPath(encoded, st) || !st.isDir) {
             // Missing (or a file): watch the nearest existing folder above it, so the
@@ -143,7 +144,7 @@ private:
         while (!path.isEmpty() && path != QLatin1String("/")) {
             path = QDir::cleanPath(path + QLatin1String("/.."));
             FileStat st;
-            if (statPath(QFile::encodeName(path), st) && st.isDir) {
+            if (statPath(kestrelkit::encodeFileName(path), st) && st.isDir) {
                 m_result.watchDirectories.append(path);
                 return;
             }
@@ -171,7 +172,7 @@ private:
         // Symlinked folders are followed, but each real folder is entered once.
         if (!m_visited.insert({dirStat.device, dirStat.inode}).second)
             return;
-        const QString dirPath = QFile::decodeName(dir);
+        const QString dirPath = kestrelkit::decodeFileName(dir);
         m_result.folderMtimes.insert(dirPath, dirStat.mtimeNs);
         const qsizetype itemsBefore = m_result.items.size();
         const qsizetype primaryAt = m_result.watchDirectories.size();
@@ -182,10 +183,9 @@ private:
                 if (m_bundles.insert({child.stat.device, child.stat.inode}).second)
                     addBundle(resolved(path));
             } else if (child.name.endsWith(".desktop") && !child.stat.isDir) {
-                if (!isUtf8(child.name))
-                    skip(path, QStringLiteral("file name is not UTF-8"));
-                else if (child.stat.isFile)
-                    addDesktopEntry(path, QString::fromUtf8(idPrefix + child.name), child.stat);
+                if (child.stat.isFile)
+                    addDesktopEntry(path, kestrelkit::decodeFileName(idPrefix + child.name),
+                                    child.stat);
                 else
                     skip(path, QStringLiteral("not a regular file"));
             } else if (child.stat.isDir) {
@@ -202,10 +202,6 @@ private:
         else
             m_otherFolders.append(dirPath);
     }
-
-    // Paths are kept as text: a name that does not round-trip through UTF-8 could not be
-    // opened again by the path stored for it.
-    static bool isUtf8(const QByteArray &name) { return QString::fromUtf8(name).toUtf8() == name; }
 
     // A bundle that is itself a symbolic link is listed by the path it points to; the
     // folders above stay as the scope names them, as stored records know them.
@@ -226,12 +222,13 @@ private:
     {
         if (++m_skipped <= kSkipLinesPerPass)
             logger().notice(
-                QStringLiteral("Skipped %1: %2").arg(QString::fromLocal8Bit(path), reason));
+                QStringLiteral("Skipped %1: %2")
+                    .arg(kestrelkit::displayFileName(kestrelkit::decodeFileName(path)), reason));
     }
 
     void addBundle(const QByteArray &bundle)
     {
-        const QString bundlePath = QFile::decodeName(bundle);
+        const QString bundlePath = kestrelkit::decodeFileName(bundle);
         const QByteArray contents = bundle + "/Contents";
         m_result.watchDirectories.append(bundlePath);
         const auto cached = m_old.files.constFind(bundlePath);
@@ -258,7 +255,7 @@ private:
                     skip(bundle, why);
             }
         }
-        m_result.watchDirectories.append(QFile::decodeName(contents));
+        m_result.watchDirectories.append(kestrelkit::decodeFileName(contents));
         if (entry.item && entry.displayable)
             m_result.items.append(entry.item);
         m_result.cache.files.insert(bundlePath, std::move(entry));
@@ -269,7 +266,7 @@ private:
         // A desktop file ID already claimed by a folder of higher precedence shadows this copy.
         if (m_claimedIDs.contains(desktopID))
             return;
-        const QString path = QFile::decodeName(file);
+        const QString path = kestrelkit::decodeFileName(file);
         IndexScanner::CacheEntry entry;
         const auto cached = m_old.files.constFind(path);
         if (cached != m_old.files.constEnd() && sameFile(cached->stat, st) &&

@@ -4,6 +4,7 @@
 #include "velmora/discovery/IndexCacheFile.h"
 #include "velmora/discovery/IndexScanner.h"
 
+#include "kestrelkit/FileName.h"
 #include "kestrelkit/Logger.h"
 
 #include <QFile>
@@ -251,9 +252,9 @@ void MetadataQuery::Impl::finishScan(MetadataQuery *q, IndexScanner::Result resu
             const auto seen = result.folderMtimes.constFind(added);
             if (seen == result.folderMtimes.constEnd())
                 continue;
-            if (::stat(QFile::encodeName(added).constData(), &st) != 0 ||
+            if (::stat(kestrelkit::encodeFileName(added).constData(), &st) != 0 ||
                 qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec != *seen) {
-                d->pending.folders.insert(QFile::encodeName(added));
+                d->pending.folders.insert(kestrelkit::encodeFileName(added));
                 d->changedDuringScan = true;
             }
         }

@@ -36,11 +36,21 @@ struct Token {
     Kind kind = Kind::number;
     Operator op = Operator::add;
     QStringView text; // number tokens only
+    // A run of "%" is one token, and becomes one division by 100^run: a pasted run of a
+    // million would otherwise cost a million divisions and brackets.
+    int run = 1;
     int prev = kNone;
     int next = kNone;
     int match = kNone; // brackets only: the partner, or none while unbalanced
 
     static Token number(QStringView text) { return make(Kind::number, Operator::add, text); }
+    // The number 100^run, which has no text of its own.
+    static Token hundredToThe(int run)
+    {
+        Token t = make(Kind::number, Operator::add, {});
+        t.run = run;
+        return t;
+    }
     static Token oper(Operator op) { return make(Kind::op, op, {}); }
     static Token bracket(Kind kind) { return make(kind, Operator::add, {}); }
 
@@ -180,7 +190,10 @@ TokenList tokenize(QStringView text)
         const QChar c = text[i];
         if (const auto op = operatorFromRawValue(c)) {
             endNumber(i);
-            list.append(Token::oper(*op));
+            if (*op == Operator::percent && list.isOperator(list.tail(), Operator::percent))
+                ++list[list.tail()].run;
+            else
+                list.append(Token::oper(*op));
         } else if (isBracket(c)) {
             endNumber(i);
             const bool opening = c == u'(' || c == u'[' || c == u'{';
@@ -208,11 +221,11 @@ int operandStartBefore(const TokenList &list, int i)
     return list.is(last, Kind::close) ? list[last].match : last;
 }
 
-// Gives "√" and negations a left operand 0, and turns "x%" into "(x / 100)".
+// Gives "√" and negations a left operand 0, and turns "x%" into "(x / 100)" ("x%%" into
+// "(x / 100^2)").
 void rewriteUnaryAndPercent(TokenList &list)
 {
     static constexpr QStringView kZero = u"0";
-    static constexpr QStringView kHundred = u"100";
     for (int i = list.head(); i != kNone; i = list[i].next) {
         if (list[i].kind != Kind::op)
             continue;
@@ -236,7 +249,7 @@ void rewriteUnaryAndPercent(TokenList &list)
             if (start == kNone)
                 return;
             list[i].op = Operator::divide;
-            const int hundred = list.insertAfter(i, Token::number(kHundred));
+            const int hundred = list.insertAfter(i, Token::hundredToThe(list[i].run));
             list.enclose(start, hundred);
         }
     }
@@ -405,6 +418,13 @@ Decimal parseNumber(QStringView text)
     return decimalFromText(text).value_or(Decimal(0));
 }
 
+Decimal numberValue(const Token &t)
+{
+    if (t.text.isEmpty())
+        return power(Decimal(100), Decimal(t.run));
+    return parseNumber(t.text);
+}
+
 // One level of the expression tree while it is read: its operator and where its values start
 // on the shared value stack (only the first two of a level are kept). Small, because deep
 // nesting makes one per bracket.
@@ -425,7 +445,7 @@ public:
             const Token &t = list[i];
             switch (t.kind) {
             case Kind::number:
-                append(parseNumber(t.text));
+                append(numberValue(t));
                 break;
             case Kind::op:
                 m_levels.back().op = t.op;
@@ -518,7 +538,7 @@ std::optional<Decimal> Calculator::evaluate(const QString &text) const
     list.pairBrackets();
     groupByPrecedence(list);
     if (list.hasSingleToken())
-        return parseNumber(list[list.head()].text);
+        return numberValue(list[list.head()]);
     return TreeReader().read(list);
 }
 

@@ -1,6 +1,7 @@
 #include "velmora/launcher/HeadlessCommands.h"
 
 #include "kestrelkit/DeveloperMessage.h"
+#include "kestrelkit/FileName.h"
 #include "velmora/discovery/AppDiscoverService.h"
 #include "velmora/launcher/Calculator.h"
 #include "velmora/launcher/SearchCards.h"
@@ -73,14 +74,19 @@ public:
         DeveloperMessage::setStream(DeveloperMessage::Stream::standardError);
         const QString path = DataModel::defaultStorePath();
         if (path.isEmpty()) {
-            err << "velmora: no data folder (set HOME or XDG_DATA_HOME)" << Qt::endl;
+            err << QCoreApplication::translate(
+                       "HeadlessCommands", "velmora: no data folder (set HOME or XDG_DATA_HOME)")
+                << Qt::endl;
             return false;
         }
         DataModel::OpenError error;
         m_store = DataModel::open(path, &error);
         if (!m_store) {
             DataModel::handleOpenFailure(path, error);
-            err << "velmora: cannot open the library store: " << error.message << Qt::endl;
+            err << QCoreApplication::translate("HeadlessCommands",
+                                               "velmora: cannot open the library store: %1")
+                       .arg(error.message)
+                << Qt::endl;
             m_storeBusy = error.kind == DataModel::OpenError::Kind::Transient;
             return false;
         }
@@ -95,7 +101,9 @@ public:
                          [this] { m_gathered = true; });
         discovery.start();
         if (!settle()) {
-            err << "velmora: timed out waiting for the application index" << Qt::endl;
+            err << QCoreApplication::translate(
+                       "HeadlessCommands", "velmora: timed out waiting for the application index")
+                << Qt::endl;
             return false;
         }
         reportSaveError(err);
@@ -142,8 +150,11 @@ public:
         if (error.isEmpty() || error == m_reportedSaveError)
             return;
         m_reportedSaveError = error;
-        err << "velmora: the library at " << m_store->path() << " cannot be saved now: " << error
-            << " (it is left as it was; the save is retried)" << Qt::endl;
+        err << QCoreApplication::translate(
+                   "HeadlessCommands", "velmora: the library at %1 cannot be saved now: %2 (it is "
+                                       "left as it was; the save is retried)")
+                   .arg(m_store->path(), error)
+            << Qt::endl;
     }
 
     // The store could not be opened for a passing reason (locked, read-only, full).
@@ -260,7 +271,7 @@ int runListCommand(bool json, QTextStream &out, QTextStream &err)
         QList<QStringList> rows;
         for (const AppRecord *record : model.appsOf(category))
             rows.append({escapeControls(record->shownName()), escapeControls(record->bundleID()),
-                         escapeControls(record->path())});
+                         escapeControls(kestrelkit::displayFileName(record->path()))});
         writeAligned(out, rows, QStringLiteral("  "));
     }
     out.flush();
@@ -307,7 +318,9 @@ int runSearchCommand(const QString &text, bool json, QTextStream &out, QTextStre
         return 0;
     }
     if (model.searchElements().isEmpty()) {
-        out << "No Results for \"" << escapeControls(searchCardInput(text)) << "\"\n";
+        out << QCoreApplication::translate("HeadlessCommands", "No Results for \"%1\"")
+                   .arg(escapeControls(searchCardInput(text)))
+            << '\n';
     } else {
         QList<QStringList> rows;
         for (const GridElement &element : model.searchElements()) {
@@ -316,15 +329,19 @@ int runSearchCommand(const QString &text, bool json, QTextStream &out, QTextStre
             if (element.isAction())
                 name += QStringLiteral(" \u2014 ") + element.actionName();
             rows.append({escapeControls(name), escapeControls(record->bundleID()),
-                         escapeControls(record->path()), escapeControls(categoryTitle(*record))});
+                         escapeControls(kestrelkit::displayFileName(record->path())),
+                         escapeControls(categoryTitle(*record))});
         }
         writeAligned(out, rows, QString());
     }
     if (calculator)
-        out << "\nCalculator\n"
+        out << '\n'
+            << QCoreApplication::translate("HeadlessCommands", "Calculator") << '\n'
             << escapeControls(calculator->input) << " = " << calculator->result << '\n';
     if (dictionary)
-        out << "\nDictionary\n" << dictionary->definition << '\n';
+        out << '\n'
+            << QCoreApplication::translate("HeadlessCommands", "Dictionary") << '\n'
+            << dictionary->definition << '\n';
     out.flush();
     return 0;
 }
@@ -341,15 +358,22 @@ int runLaunchCommand(const QString &path, QTextStream &out, QTextStream &err)
             workspace ? workspace->open(path)
                       : OperationResult::failure(QStringLiteral("no workspace"));
         if (!opened) {
-            err << "velmora: cannot open " << path << ": " << opened.error() << Qt::endl;
+            err << QCoreApplication::translate("HeadlessCommands", "velmora: cannot open %1: %2")
+                       .arg(path, opened.error())
+                << Qt::endl;
             return 1;
         }
-        err << "velmora: launched " << path << " without recording the visit" << Qt::endl;
+        err << QCoreApplication::translate("HeadlessCommands",
+                                           "velmora: launched %1 without recording the visit")
+                   .arg(path)
+            << Qt::endl;
         return 0;
     }
     AppRecord *record = launcher.store().appRecord(path);
     if (!record) {
-        err << "velmora: no application at " << path << Qt::endl;
+        err << QCoreApplication::translate("HeadlessCommands", "velmora: no application at %1")
+                   .arg(path)
+            << Qt::endl;
         return 2;
     }
     LauncherViewObject &model = launcher.model();
@@ -363,7 +387,9 @@ int runLaunchCommand(const QString &path, QTextStream &out, QTextStream &err)
                      });
     model.launch(record, QStringLiteral("Enter"), {});
     if (!runUntil(QDeadlineTimer(kTimeoutMilliseconds), [&finished] { return finished; })) {
-        err << "velmora: timed out launching " << path << Qt::endl;
+        err << QCoreApplication::translate("HeadlessCommands", "velmora: timed out launching %1")
+                   .arg(path)
+            << Qt::endl;
         return 1;
     }
     // Keep the recorded visit: wait for its rank states to be stored.
@@ -371,8 +397,11 @@ int runLaunchCommand(const QString &path, QTextStream &out, QTextStream &err)
     if (!launcher.store().saveError().isEmpty()) {
         launcher.reportSaveError(err);
         if (!launcher.retrySaves())
-            err << "velmora: the launch of " << path
-                << " was not recorded in the library: " << launcher.store().saveError() << Qt::endl;
+            err << QCoreApplication::translate("HeadlessCommands",
+                                               "velmora: the launch of %1 was not recorded in the "
+                                               "library: %2")
+                       .arg(path, launcher.store().saveError())
+                << Qt::endl;
         else
             launcher.settle();
     }

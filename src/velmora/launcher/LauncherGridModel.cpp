@@ -3,7 +3,7 @@
 #include "velmora/library/AppRecord.h"
 #include "velmora/library/Category.h"
 
-#include <QUrl>
+#include "kestrelkit/FileName.h"
 
 #include <algorithm>
 
@@ -147,8 +147,7 @@ QVariantMap LauncherGridModel::cellData(const GridElement &element)
         cell.insert(QStringLiteral("kind"), QStringLiteral("app"));
         cell.insert(QStringLiteral("path"), app->path());
         // What a drag carries: a real file URL ("#", "?" and "%" in a path are escaped).
-        cell.insert(QStringLiteral("fileUrl"),
-                    QString::fromLatin1(QUrl::fromLocalFile(app->path()).toEncoded()));
+        cell.insert(QStringLiteral("fileUrl"), kestrelkit::fileUrl(app->path()));
         cell.insert(QStringLiteral("bundleID"), app->bundleID());
         if (element.isAction()) {
             // Named under its application, as it is started in the application's name.

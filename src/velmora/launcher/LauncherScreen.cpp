@@ -51,8 +51,8 @@ LauncherScreen::LauncherScreen(LauncherViewObject &viewObject, Hooks hooks, QObj
     connect(m_strip, &CategoryStrip::presentedChanged, this,
             &LauncherScreen::isCategoryListPresentedChanged);
     // Once the strip has redrawn its buttons for the new choice.
-    connect(m_strip, &CategoryStrip::scrollRequested, this,
-            &LauncherScreen::scrollCategoryStripTo, Qt::QueuedConnection);
+    connect(m_strip, &CategoryStrip::scrollRequested, this, &LauncherScreen::scrollCategoryStripTo,
+            Qt::QueuedConnection);
     connect(m_actions, &LauncherActions::messageChanged, this, &LauncherScreen::messageChanged);
     connect(m_actions, &LauncherActions::recordsChanged, this, &LauncherScreen::recordsChanged);
     connect(m_keys, &LauncherKeyReactions::showCommandKeyTipsChanged, this,

@@ -1,5 +1,7 @@
 #include "velmora/platform/IconFile.h"
 
+#include "kestrelkit/FileName.h"
+
 #include <QFile>
 
 #include <fcntl.h>
@@ -21,7 +23,7 @@ bool regular(const struct stat &info)
 
 std::optional<QByteArray> read(const QString &path, qint64 maxBytes)
 {
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = kestrelkit::encodeFileName(path);
     struct stat before {};
     // Checked before opening: opening a device can have effects of its own.
     if (name.isEmpty() || ::stat(name.constData(), &before) != 0 || !regular(before) ||
@@ -64,7 +66,7 @@ std::optional<QByteArray> read(const QString &path, qint64 maxBytes)
 std::optional<qint64> modified(const QString &path)
 {
     struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !regular(info))
+    if (::stat(kestrelkit::encodeFileName(path).constData(), &info) != 0 || !regular(info))
         return std::nullopt;
     return qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
 }

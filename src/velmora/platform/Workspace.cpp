@@ -2,6 +2,7 @@
 
 #include "kestrelkit/DeveloperMessage.h"
 #include "velmora/platform/GSettingsLookup.h"
+#include "kestrelkit/FileName.h"
 #include "velmora/platform/IconFile.h"
 #include "velmora/platform/IconTheme.h"
 #include "velmora/platform/LaunchContext.h"
@@ -187,7 +188,7 @@ QString openProgram()
 GDesktopAppInfo *desktopAppInfo(const QString &path, OperationResult *failure)
 {
     GDesktopAppInfo *info =
-        g_desktop_app_info_new_from_filename(QFile::encodeName(path).constData());
+        g_desktop_app_info_new_from_filename(kestrelkit::encodeFileName(path).constData());
     if (!info)
         *failure = OperationResult::failure(
             QStringLiteral(

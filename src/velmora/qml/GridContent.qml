@@ -14,6 +14,15 @@ Flickable {
 
     readonly property LauncherViewObject vo: screen.viewObject
     readonly property bool showNoResults: vo.isSearching && vo.searchResultCount === 0
+    // The category a header moved by Ctrl+Up/Down, until its header has the focus again
+    // (cleared on the next turn: not while the header's binding is being settled).
+    property string headerFocusRequest: ""
+    Timer {
+        id: focusRequestDone
+        interval: 0
+        onTriggered: flick.headerFocusRequest = ""
+    }
+    function headerFocusSettled() { focusRequestDone.restart() }
 
     contentWidth: width
     contentHeight: screen.contentHeight + extras.height + Math.max(sideMargin, 1)
@@ -44,6 +53,9 @@ Flickable {
             y: rowTop
             width: grid.width - 2 * grid.sideMargin
             height: rowHeight
+            headerFocusRequest: grid.headerFocusRequest
+            onHeaderMoved: (uuid) => grid.headerFocusRequest = uuid
+            onHeaderFocusTaken: grid.headerFocusSettled()
         }
     }
 

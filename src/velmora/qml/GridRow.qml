@@ -17,6 +17,11 @@ Loader {
     required property int rowIndex
     required property real rowTop
     required property real rowHeight
+    // The category whose header takes the keyboard focus once it is built (after a move).
+    property string headerFocusRequest: ""
+
+    signal headerMoved(string categoryUUID)
+    signal headerFocusTaken()
 
     sourceComponent: kind === "header" ? headerRow : appRow
 
@@ -34,6 +39,9 @@ Loader {
             isLast: gridRow.isLast
             listMode: gridRow.listMode
             height: gridRow.height - 4
+            takesFocus: gridRow.categoryUUID === gridRow.headerFocusRequest
+            onCategoryMoved: (uuid) => gridRow.headerMoved(uuid)
+            onFocusTaken: gridRow.headerFocusTaken()
         }
     }
     Component {

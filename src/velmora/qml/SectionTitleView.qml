@@ -35,6 +35,19 @@ Item {
     // Without a mouse: Tab reaches the headers that do something; Return opens the editor
     // (or folds Hidden), Ctrl+Up and Ctrl+Down move the category.
     activeFocusOnTab: (ordinary || isHidden) && !pinned
+    // Rows are reused as the grid changes, so after a move the focus would stay with the
+    // row, not the category: the grid sets takesFocus on the row that now shows it.
+    signal categoryMoved(string categoryUUID)
+    signal focusTaken()
+    property bool takesFocus: false
+    function takeFocusIfAsked() {
+        if (takesFocus && !activeFocus) {
+            forceActiveFocus()
+            focusTaken()
+        }
+    }
+    onTakesFocusChanged: takeFocusIfAsked()
+    Component.onCompleted: takeFocusIfAsked()
     Keys.onPressed: (event) => {
         if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
             if (isHidden)
@@ -45,8 +58,11 @@ Item {
         } else if (ordinary && (event.modifiers & Qt.ControlModifier)
                    && (event.key === Qt.Key_Up || event.key === Qt.Key_Down)) {
             const up = event.key === Qt.Key_Up
-            if (up ? !place.isFirst : !place.isLast)
-                screen.moveCategory(categoryUUID, up, pinned)
+            if (up ? !isFirst : !isLast) {
+                const moved = categoryUUID
+                screen.moveCategory(moved, up, pinned)
+                header.categoryMoved(moved)
+            }
             event.accepted = true
         }
     }

@@ -18,13 +18,16 @@ Item {
     LayoutMirroring.childrenInherit: true
     SystemPalette { id: pal; colorGroup: SystemPalette.Active }
 
-    // The keys of the tour: Return and Right go on (Return finishes on the last page),
-    // Left goes back.
+    // The keys of the tour: Return and the arrow towards the next page go on (Return
+    // finishes on the last page), the other arrow goes back.
     focus: true
     Keys.onReturnPressed: root.controller.isFinal ? root.controller.finish() : root.controller.nextPage()
     Keys.onEnterPressed: root.controller.isFinal ? root.controller.finish() : root.controller.nextPage()
-    Keys.onRightPressed: if (!root.controller.isFinal) root.controller.nextPage()
-    Keys.onLeftPressed: if (!root.controller.isWelcome) root.controller.previousPage()
+    // Right to left the pages run leftwards, as the arrow buttons show.
+    function forward() { if (!root.controller.isFinal) root.controller.nextPage() }
+    function back() { if (!root.controller.isWelcome) root.controller.previousPage() }
+    Keys.onRightPressed: root.LayoutMirroring.enabled ? root.back() : root.forward()
+    Keys.onLeftPressed: root.LayoutMirroring.enabled ? root.forward() : root.back()
 
     // The window's background, across its whole width.
     Rectangle {
@@ -60,34 +63,41 @@ Item {
                 opacity: 0.9
             }
 
+            // Right to left, the picture is drawn mirrored (texts kept readable) and the
+            // picture and the panel change sides; plain x values do not mirror by themselves.
+            readonly property bool rightToLeft: root.LayoutMirroring.enabled
+            function placed(x, width) { return rightToLeft ? explained.width - x - width : x }
+
             Image {
                 id: picture
                 objectName: "pagePicture"
+                x: explained.placed(0, width)
                 width: 470
                 height: parent.height
-                source: root.controller.picture !== "" ? "art/" + root.controller.picture + ".svg" : ""
+                source: root.controller.picture === "" ? ""
+                        : "art/" + root.controller.picture + (explained.rightToLeft ? "-rtl" : "") + ".svg"
                 sourceSize.width: 560 * 2
                 sourceSize.height: 500 * 2
                 fillMode: Image.PreserveAspectCrop
-                horizontalAlignment: Image.AlignLeft
+                horizontalAlignment: explained.rightToLeft ? Image.AlignRight : Image.AlignLeft
                 clip: true
                 smooth: true
             }
             // Opaque up to 80 % of the picture's width, then fading into the background.
             Rectangle {
-                x: picture.width * 0.8
+                x: explained.placed(picture.width * 0.8, width)
                 width: picture.width * 0.2 + 1
                 height: picture.height
                 gradient: Gradient {
                     orientation: Gradient.Horizontal
-                    GradientStop { position: 0; color: "transparent" }
-                    GradientStop { position: 1; color: Theme.onboardingExtend }
+                    GradientStop { position: 0; color: explained.rightToLeft ? Theme.onboardingExtend : "transparent" }
+                    GradientStop { position: 1; color: explained.rightToLeft ? "transparent" : Theme.onboardingExtend }
                 }
             }
 
             // The panel with the page's content, a little shadow under it.
             Rectangle {
-                x: panel.x + 2
+                x: panel.x + (explained.rightToLeft ? -2 : 2)
                 y: panel.y + 6
                 width: panel.width
                 height: panel.height
@@ -97,7 +107,7 @@ Item {
             }
             Rectangle {
                 id: panel
-                x: 430
+                x: explained.placed(430, width)
                 y: 30
                 width: 340
                 height: parent.height - 60

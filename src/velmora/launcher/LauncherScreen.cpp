@@ -1,6 +1,7 @@
 #include "velmora/launcher/LauncherScreen.h"
 
 #include "velmora/discovery/AppDiscoverService.h"
+#include "velmora/launcher/FlickableScrollTarget.h"
 #include "velmora/launcher/GridElement.h"
 #include "velmora/launcher/LauncherGridModel.h"
 #include "velmora/launcher/LauncherKeyReactions.h"

@@ -105,6 +105,10 @@ public:
             if (model->updating()) {
                 QSignalSpy finished(model.get(), &LauncherViewObject::synchronizationFinished);
                 finished.wait(1000);
+            } else if (context().isWriting()) {
+                // The autosave is written on another thread.
+                QSignalSpy saved(&context(), &ModelContext::didSave);
+                saved.wait(1000);
             }
         }
         QFAIL("the model did not come to rest");

@@ -39,7 +39,7 @@ Loader {
             isLast: gridRow.isLast
             listMode: gridRow.listMode
             height: gridRow.height - 4
-            takesFocus: gridRow.categoryUUID === gridRow.headerFocusRequest
+            takesFocus: gridRow.headerFocusRequest !== "" && gridRow.categoryUUID === gridRow.headerFocusRequest
             onCategoryMoved: (uuid) => gridRow.headerMoved(uuid)
             onFocusTaken: gridRow.headerFocusTaken()
         }

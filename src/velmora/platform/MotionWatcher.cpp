@@ -1,5 +1,6 @@
 #include "velmora/platform/MotionWatcher.h"
 
+#include "velmora/platform/GSettingsLookup.h"
 #include "velmora/platform/MotionPreference.h"
 
 #include <QDir>
@@ -47,22 +48,17 @@ MotionWatcher::~MotionWatcher()
 
 void MotionWatcher::watchGnome()
 {
-    GSettingsSchemaSource *source = g_settings_schema_source_get_default();
-    // Looking the schema up first: GSettings aborts the process on a missing schema.
-    GSettingsSchema *schema =
-        source ? g_settings_schema_source_lookup(source, "org.gnome.desktop.interface", TRUE)
-               : nullptr;
+    const GSettingsSchemaPtr schema = findGSettingsSchema("org.gnome.desktop.interface");
     if (!schema)
         return;
-    if (g_settings_schema_has_key(schema, "enable-animations")) {
-        GSettings *settings = g_settings_new_full(schema, nullptr, nullptr);
+    if (g_settings_schema_has_key(schema.get(), "enable-animations")) {
+        GSettings *settings = g_settings_new_full(schema.get(), nullptr, nullptr);
         m_gnomeHandler = g_signal_connect(settings, "changed::enable-animations",
                                           G_CALLBACK(gnomeChanged), this);
         // GSettings reports a key only once it has been read with a handler connected.
         g_settings_get_boolean(settings, "enable-animations");
         m_gnomeSettings = settings;
     }
-    g_settings_schema_unref(schema);
 }
 
 void MotionWatcher::watchKde()

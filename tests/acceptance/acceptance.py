@@ -600,7 +600,14 @@ def step_start_up_order(rig):
 
 
 def header_entry(rig, title):
-    return eventually(lambda: named(rig, "header:" + title), 3)
+    """The header once it stays put: a click must not land where it was before the grid
+    finished scrolling back after a show."""
+    def settled():
+        first = named(rig, "header:" + title)
+        time.sleep(0.25)
+        again = named(rig, "header:" + title)
+        return again if first and again and first["frame"] == again["frame"] else None
+    return eventually(settled, 4)
 
 
 def header_button(rig, title, name):

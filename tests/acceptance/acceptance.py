@@ -614,17 +614,22 @@ def header_button(rig, title, name):
     """Hovers the header and returns its button `name` (the controls show on hover)."""
     header = header_entry(rig, title)
     check(header, f"no header {title!r}")
-    rig.hover(*to_screen(rig, header["frame"]))
+    x, y = to_screen(rig, header["frame"])
+    rig.hover(x, y)
     time.sleep(0.3)
     _, hy, _, hh = header["frame"]
+    nudge = [0]
 
     def find():
         report = rig.report_after() or {}
         for e in report.get("items", []):
             if e.get("name") == name and hy <= e["frame"][1] + e["frame"][3] / 2 <= hy + hh:
                 return e
+        # A pointer already resting there moves nothing: a person would nudge the mouse.
+        nudge[0] ^= 1
+        rig.hover(x + 3 * nudge[0], y)
         return None
-    return eventually(find, 3)
+    return eventually(find, 5)
 
 
 def sort_order(rig, title):

@@ -37,10 +37,7 @@ unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 export XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=KDE
 
 failures=0
-check() { # check NAME CONDITION-COMMAND...
-  local name=$1; shift
-  if "$@"; then echo "PASS: $name"; else echo "FAIL: $name"; failures=$((failures + 1)); fi
-}
+. "$(dirname "$(realpath "$0")")/rig-lib.sh"
 cleanup() {
   for pid in ${velmora_pid:-} ${other_pid:-} ${kwin_pid:-}; do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
@@ -81,22 +78,9 @@ state() { # the launcher as KWin sees it, as JSON (empty when not mapped); also 
 }
 field() { state | jq -r ".$1" 2>/dev/null; }
 active() { sed -n 's/^js: VELMORA-ACTIVE //p' "$work/state"; }
-wait_for() { # wait_for COMMAND...: up to 10 s
-  for _ in $(seq 40); do "$@" && return 0; sleep 0.25; done
-  return 1
-}
 mapped() { [ -n "$(state)" ]; }
 unmapped() { [ -z "$(state)" ]; }
 launcher_active() { [ "$(field active)" = true ]; }
-start_launcher() {
-  "$binary" > "$out/velmora-$1.log" 2>&1 &
-  velmora_pid=$!
-}
-stop_launcher() {
-  kill "$velmora_pid" 2>/dev/null || true
-  wait "$velmora_pid" 2>/dev/null || true
-  velmora_pid=
-}
 
 "$binary" defaults write oobe.isOnboardingFinished true >/dev/null
 

@@ -35,10 +35,7 @@ unset DISPLAY WAYLAND_DISPLAY SWAYSOCK DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM
 export XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=sway
 
 failures=0
-check() { # check NAME CONDITION-COMMAND...
-  local name=$1; shift
-  if "$@"; then echo "PASS: $name"; else echo "FAIL: $name"; failures=$((failures + 1)); fi
-}
+. "$(dirname "$(realpath "$0")")/rig-lib.sh"
 
 cleanup() {
   [ -n "${velmora_pid:-}" ] && kill "$velmora_pid" 2>/dev/null || true
@@ -78,21 +75,8 @@ ENTRY
 launcher() { # the launcher's node in sway's tree, as JSON (empty when not mapped)
   swaymsg -t get_tree | jq -c '.. | objects | select(.app_id? == "org.velmora.Launcher")' | head -1
 }
-wait_for() { # wait_for COMMAND...: up to 10 s
-  for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
-  return 1
-}
 mapped() { [ -n "$(launcher)" ] && [ "$(launcher | jq -r .visible)" = true ]; }
 unmapped() { [ -z "$(launcher)" ] || [ "$(launcher | jq -r .visible)" = false ]; }
-start_launcher() {
-  "$binary" > "$out/velmora-$1.log" 2>&1 &
-  velmora_pid=$!
-}
-stop_launcher() {
-  kill "$velmora_pid" 2>/dev/null || true
-  wait "$velmora_pid" 2>/dev/null || true
-  velmora_pid=
-}
 
 "$binary" defaults write oobe.isOnboardingFinished true >/dev/null
 

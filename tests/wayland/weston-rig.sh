@@ -34,10 +34,7 @@ export XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=weston
 unset QT_IM_MODULE
 
 failures=0
-check() { # check NAME CONDITION-COMMAND...
-  local name=$1; shift
-  if "$@"; then echo "PASS: $name"; else echo "FAIL: $name"; failures=$((failures + 1)); fi
-}
+. "$(dirname "$(realpath "$0")")/rig-lib.sh"
 cleanup() {
   [ -n "${velmora_pid:-}" ] && kill "$velmora_pid" 2>/dev/null || true
   [ -n "${weston_pid:-}" ] && kill "$weston_pid" 2>/dev/null || true
@@ -59,21 +56,8 @@ launcher() { # "x0 y0 x1 y1" of the launcher's top-level view, empty when not ma
     sed -n 's/.*position: (\(-\?[0-9]*\), \(-\?[0-9]*\)) -> (\(-\?[0-9]*\), \(-\?[0-9]*\)).*/\1 \2 \3 \4/p' |
     head -1
 }
-wait_for() { # wait_for COMMAND...: up to 10 s
-  for _ in $(seq 50); do "$@" && return 0; sleep 0.2; done
-  return 1
-}
 mapped() { [ -n "$(launcher)" ]; }
 unmapped() { [ -z "$(launcher)" ]; }
-start_launcher() {
-  "$binary" > "$out/velmora-$1.log" 2>&1 &
-  velmora_pid=$!
-}
-stop_launcher() {
-  kill "$velmora_pid" 2>/dev/null || true
-  wait "$velmora_pid" 2>/dev/null || true
-  velmora_pid=
-}
 
 "$binary" defaults write oobe.isOnboardingFinished true >/dev/null
 

@@ -163,8 +163,7 @@ void CategoryStrip::digitPressed(const QString &digit)
         return;
     if (digit == QLatin1String("1")) {
         m_viewObject->setFocusedCategory(nullptr);
-        QMetaObject::invokeMethod(
-            this, [this] { emit scrollRequested(0); }, Qt::QueuedConnection);
+        emit scrollRequested(0);
         return;
     }
     const QList<Category *> offered = offeredCategories();

@@ -55,7 +55,8 @@ public:
 signals:
     void presentedChanged();
     void shownChanged();
-    // The strip should bring its button at `index` (0 = All) into the centre.
+    // The strip should bring its button at `index` (0 = All) into the centre (once it has
+    // redrawn its buttons: connect queued).
     void scrollRequested(int index);
     // Any change of the buttons or of their state.
     void changed();

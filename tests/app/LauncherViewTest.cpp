@@ -11,7 +11,9 @@
 
 #include "kestrelkit/NotificationCenter.h"
 
+#include <QPointer>
 #include <QQuickItem>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -50,6 +52,57 @@ QList<QQuickItem *> itemsOfType(QQuickItem *root, const char *typeName)
     }
     return found;
 }
+
+// The grid's delegates by identity, shown or kept hidden for reuse: rows, their places,
+// tiles and headers (not the pinned header above the grid).
+QList<QQuickItem *> gridDelegates(QQuickItem *root)
+{
+    QList<QQuickItem *> found;
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children) {
+        const QString type = QString::fromLatin1(child->metaObject()->className());
+        if (type.startsWith(QLatin1String("GridRow")) ||
+            type.startsWith(QLatin1String("GridCell")) ||
+            type.startsWith(QLatin1String("AppItemView")) ||
+            child->objectName().startsWith(QLatin1String("header:")))
+            found.append(child);
+        found += gridDelegates(child);
+    }
+    return found;
+}
+
+// Which grid delegates were made or destroyed since it was taken.
+class DelegateCensus {
+public:
+    explicit DelegateCensus(QQuickItem *root)
+        : m_root(root)
+    {
+        for (QQuickItem *item : gridDelegates(root))
+            m_known.append(item);
+    }
+    [[nodiscard]] QStringList changes() const
+    {
+        QStringList changes;
+        QSet<QObject *> alive;
+        for (const QPointer<QQuickItem> &item : m_known) {
+            if (item)
+                alive.insert(item);
+            else
+                changes << QStringLiteral("destroyed");
+        }
+        for (QQuickItem *item : gridDelegates(m_root)) {
+            if (!alive.contains(item))
+                changes << QStringLiteral("made %1 %2")
+                               .arg(QString::fromLatin1(item->metaObject()->className()),
+                                    item->objectName());
+        }
+        return changes;
+    }
+
+private:
+    QQuickItem *m_root;
+    QList<QPointer<QQuickItem>> m_known;
+};
 
 void post(const char *name)
 {
@@ -120,6 +173,8 @@ private slots:
     void dropListShowsItsScrollBarWhenItDoesNotFit_data();
     void dropListShowsItsScrollBarWhenItDoesNotFit();
     void movedHeaderKeepsTheFocus();
+    void typingRebindsTheTiles();
+    void scrollingRebindsTheRows();
 };
 
 void LauncherViewTest::tilesAndHeadersAreBuilt()
@@ -335,6 +390,61 @@ void LauncherViewTest::movedHeaderKeepsTheFocus()
     resync();
     QTRY_VERIFY(headerTop("Tools") >= 0 && headerTop("Tools") < headerTop("Games"));
     QTRY_COMPARE(focusName(), QStringLiteral("header:Tools"));
+}
+
+// Once the search grid's rows exist, keys that shrink, grow and empty it make and destroy
+// no delegate: tiles and rows are rebound.
+void LauncherViewTest::typingRebindsTheTiles()
+{
+    Screen s(20); // all of the results fit in the window
+    s.type("app");
+    const auto tiles = [&s] { return itemsOfType(s.window.contentItem(), "AppItemView").size(); };
+    QTRY_COMPARE(tiles(), qsizetype(s.f.model->searchResultCount()));
+    QVERIFY(tiles() >= 20);
+    const DelegateCensus census(s.window.contentItem());
+    QSet<qsizetype> shown;
+    for (const char *key : {" ", "1", "\b", "\b", "x", "\b", "p"}) {
+        if (*key == '\b')
+            QTest::keyClick(&s.window, Qt::Key_Backspace);
+        else
+            s.type(key);
+        QTRY_COMPARE(tiles(), qsizetype(s.f.model->searchResultCount()));
+        shown.insert(tiles());
+        const QStringList changes = census.changes();
+        QVERIFY2(changes.isEmpty(), qPrintable(s.f.model->searchText() + QStringLiteral(": ") +
+                                               changes.join(QStringLiteral(", "))));
+    }
+    QVERIFY(shown.size() >= 3); // the keys did change the grid
+}
+
+// Scrolling through the grid a second time makes and destroys no delegate: rows that leave
+// the viewport are rebound to those that come into it.
+void LauncherViewTest::scrollingRebindsTheRows()
+{
+    Screen s(60);
+    auto *flick = qobject_cast<QQuickItem *>(s.named("gridFlickable"));
+    QVERIFY(flick);
+    const double bottom = flick->property("contentHeight").toDouble() - flick->height();
+    QVERIFY(bottom > 3000);
+    const auto scrollTo = [flick](double y) {
+        flick->setProperty("contentY", y);
+        QCoreApplication::processEvents();
+    };
+    // The first pass builds what the viewport needs.
+    for (double y = 0; y <= bottom; y += 40)
+        scrollTo(y);
+    scrollTo(0);
+    QVERIFY(!visibleItemNamed(s.window.contentItem(), QStringLiteral("header:More 59")));
+
+    const DelegateCensus census(s.window.contentItem());
+    for (double y = 0; y <= bottom; y += 40) {
+        scrollTo(y);
+        const QStringList changes = census.changes();
+        QVERIFY2(changes.isEmpty(), qPrintable(QString::number(y) + QStringLiteral(": ") +
+                                               changes.join(QStringLiteral(", "))));
+    }
+    scrollTo(bottom);
+    QVERIFY(visibleItemNamed(s.window.contentItem(), QStringLiteral("header:More 59")));
 }
 
 QTEST_MAIN(LauncherViewTest)

@@ -791,8 +791,22 @@ QHash<QByteArray, int> rolesOf(const QAbstractItemModel &model)
     return roles;
 }
 
-// The screen's rows are exactly the grid rows reaching into the viewport's band, in
-// order, each with its place and its cells as the view object reads them.
+// The grid rows a slot of the screen's rows shows, in slot order (free slots left out).
+QList<int> shownRows(const QAbstractItemModel &rows)
+{
+    const int role = rolesOf(rows).value("rowIndex");
+    QList<int> shown;
+    for (int i = 0; i < rows.rowCount(); ++i) {
+        const int row = rows.data(rows.index(i, 0), role).toInt();
+        if (row >= 0)
+            shown.append(row);
+    }
+    return shown;
+}
+
+// The screen's rows show exactly the grid rows reaching into the viewport's band, in
+// order and before any free slot, each with its place and its cells as the view object
+// reads them.
 void verifyWindow(const LauncherScreen &screen, const LauncherViewObject &model, double top,
                   double height)
 {
@@ -808,9 +822,15 @@ void verifyWindow(const LauncherScreen &screen, const LauncherViewObject &model,
             expected.append(i);
     }
     QList<int> shown;
+    bool freeSlotSeen = false;
     for (int i = 0; i < rows.rowCount(); ++i) {
         const QModelIndex index = rows.index(i, 0);
         const int row = rows.data(index, roles["rowIndex"]).toInt();
+        if (row < 0) {
+            freeSlotSeen = true;
+            continue;
+        }
+        QVERIFY2(!freeSlotSeen, "a shown row after a free slot");
         shown.append(row);
         QCOMPARE(rows.data(index, roles["rowTop"]).toDouble(), tops[row]);
         QCOMPARE(rows.data(index, roles["rowHeight"]).toDouble(), heights[row]);
@@ -868,7 +888,7 @@ void LauncherScreenTest::visibleRowsFollowTheViewport()
             return;
     }
     screen.setViewport(total + 1000, viewport);
-    QCOMPARE(screen.visibleRows()->rowCount(), 0);
+    QCOMPARE(shownRows(*screen.visibleRows()), QList<int>());
 }
 
 void LauncherScreenTest::visibleRowsUpdateInPlace()
@@ -887,16 +907,24 @@ void LauncherScreenTest::visibleRowsUpdateInPlace()
     const QPersistentModelIndex first(rows.index(0, 0));
     const int before = rows.rowCount();
 
-    // Typing: the grid shrinks to the results; rows that stay are changed, not rebuilt.
+    // Typing: the grid shrinks to the results; rows that stay are changed, not rebuilt, and
+    // the others are freed, not removed.
     f.model->setSearchText(QStringLiteral("g"));
     verifyWindow(screen, *f.model, 0, 10000);
     QCOMPARE(reset.count(), 0);
     QCOMPARE(inserted.count(), 0);
-    QCOMPARE(rows.rowCount(), f.model->rowCount());
-    QVERIFY(rows.rowCount() < before);
+    QCOMPARE(removed.count(), 0);
+    QCOMPARE(shownRows(rows).size(), f.model->rowCount());
+    QVERIFY(f.model->rowCount() < before);
     QVERIFY(first.isValid());
     QCOMPARE(first.row(), 0);
     QVERIFY(changed.count() > 0);
+
+    // And back: the freed slots show the rows again.
+    f.model->setSearchText(QString());
+    verifyWindow(screen, *f.model, 0, 10000);
+    QCOMPARE(rows.rowCount(), before);
+    QCOMPARE(inserted.count() + removed.count(), 0);
 
     // A rename reaches the header row as a change of its titles only.
     f.model->setSearchText(QString());
@@ -942,7 +970,8 @@ void LauncherScreenTest::headerPlaceFollowsANewLastCategory()
     const auto placeOf = [&](const Category *category) {
         for (int i = 0; i < rows.rowCount(); ++i) {
             const QModelIndex index = rows.index(i, 0);
-            if (index.data(roles.value("categoryUUID")).toString() == category->categoryUUID())
+            if (index.data(roles.value("rowIndex")).toInt() >= 0 &&
+                index.data(roles.value("categoryUUID")).toString() == category->categoryUUID())
                 return std::pair(index.data(roles.value("isFirst")).toBool(),
                                  index.data(roles.value("isLast")).toBool());
         }
@@ -997,6 +1026,8 @@ void LauncherScreenTest::tilesCarryTheirShortcutNumbers()
     for (int i = 0; i < rows.rowCount(); ++i) {
         const QModelIndex index = rows.index(i, 0);
         const int row = index.data(roles["rowIndex"]).toInt();
+        if (row < 0)
+            continue; // a free slot keeps what it showed last
         const QVariantList cells = index.data(roles["cells"]).toList();
         for (int column = 0; column < cells.size(); ++column) {
             const QVariantMap cell = cells[column].toMap();

@@ -73,28 +73,50 @@ void LauncherGridLayout::layoutGrid()
 
     m_rowTops.clear();
     m_rowHeights.clear();
-    QList<std::pair<ScrollId, QRectF>> frames;
+    m_spacing = spacing;
+    m_cellPlaces.clear();
+    m_cellPlacesValid = false;
+    // Headers are registered at once (a few dozen; the pinned header follows them and keeps
+    // the last frame of one that left the grid); tiles are worked out when asked for.
+    QList<std::pair<ScrollId, QRectF>> headers;
     double y = kGridTopInset;
     for (const GridRow &row : grid) {
         const bool header = !row.isEmpty() && row.first().isCategoryHeader();
         const double height = header ? m_headerHeight + kHeaderBottomMargin : tileHeight;
         m_rowTops.append(y);
         m_rowHeights.append(height);
-        for (qsizetype column = 0; column < row.size(); ++column) {
-            const GridElement &element = row[column];
-            if (element.isApp())
-                frames.append({scrollIdOf(*element.appRecord()),
-                               QRectF(column * (m_cellWidth + spacing), y, m_cellWidth, height)});
-            else if (element.isCategoryHeader())
-                frames.append({scrollIdOf(*element.category()), QRectF(0, y, width, height)});
-        }
+        if (header)
+            headers.append({scrollIdOf(*row.first().category()), QRectF(0, y, width, height)});
         y += height;
     }
     m_contentHeight = y;
     if (m_savedProxy)
-        m_savedProxy->updateFrames(frames);
+        m_savedProxy->updateFrames(headers);
     emit layoutChanged();
     updateVisibleRows(true);
+}
+
+std::optional<QRectF> LauncherGridLayout::tileFrame(const ScrollId &id)
+{
+    if (!m_cellPlacesValid) {
+        // Once per grid, on the first look-up: typing lays out grids nobody scrolls in.
+        const VirtualGrid &grid = m_viewObject->virtualGrid();
+        m_cellPlaces.clear();
+        for (int row = 0; row < int(std::min(grid.size(), m_rowTops.size())); ++row) {
+            for (int column = 0; column < int(grid[row].size()); ++column) {
+                const GridElement &element = grid[row][column];
+                if (element.isApp())
+                    m_cellPlaces.insert(scrollIdOfTile(element), {row, column});
+            }
+        }
+        m_cellPlacesValid = true;
+    }
+    const auto place = m_cellPlaces.constFind(id);
+    if (place == m_cellPlaces.cend())
+        return std::nullopt;
+    const auto [row, column] = *place;
+    return QRectF(column * (m_cellWidth + m_spacing), m_rowTops[row], m_cellWidth,
+                  m_rowHeights[row]);
 }
 
 void LauncherGridLayout::setViewport(double top, double height)
@@ -157,8 +179,13 @@ bool LauncherGridLayout::hasScrollView() const
 
 void LauncherGridLayout::saveProxy(QObject *target)
 {
-    if (!m_savedProxy)
+    if (!m_savedProxy) {
         m_savedProxy.emplace();
+        m_savedProxy->setFrameSource(
+            [layout = QPointer<LauncherGridLayout>(this)](const ScrollId &id) {
+                return layout ? layout->tileFrame(id) : std::nullopt;
+            });
+    }
     if (auto *scrollTarget = qobject_cast<ScrollTarget *>(target)) {
         m_savedProxy->attachScrollView(scrollTarget);
         connect(scrollTarget, &QObject::destroyed, this, &LauncherGridLayout::scrollViewChanged,

@@ -3,6 +3,7 @@
 #include "velmora/launcher/ScrollViewProxy.h"
 
 #include <QAbstractItemModel>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -65,8 +66,10 @@ public:
     // The part of the grid on screen, in content coordinates: rows within
     // kRowBuildMargin of it are in visibleRows.
     Q_INVOKABLE void setViewport(double top, double height);
-    // Row tops and heights from the grid, and every cell's frame into the proxy.
+    // Row tops and heights from the grid, and the headers' frames into the proxy.
     void layoutGrid();
+    // The frame of the tile `id` names in the current grid (the proxy's frame source).
+    [[nodiscard]] std::optional<QRectF> tileFrame(const ScrollId &id);
 
     // The top bar's width: applied at once when first shown, then debounced.
     Q_INVOKABLE void widthShown(double width);
@@ -108,6 +111,10 @@ private:
     QList<double> m_rowTops;
     QList<double> m_rowHeights;
     double m_contentHeight = 0;
+    double m_spacing = 0;
+    // Each tile's row and column in the current grid, built on the first look-up.
+    QHash<ScrollId, std::pair<int, int>> m_cellPlaces;
+    bool m_cellPlacesValid = false;
     double m_viewportTop = 0;
     double m_viewportHeight = 0;
     double m_cellWidth = 0;

@@ -65,40 +65,21 @@ QList<int> LauncherGridModel::changedRoles(const Entry &current, const Entry &ne
     return roles;
 }
 
+void LauncherGridModel::rebind(int slot, Entry next)
+{
+    const QList<int> roles = changedRoles(m_entries.at(slot), next);
+    if (roles.isEmpty())
+        return;
+    m_entries[slot] = std::move(next);
+    emit dataChanged(index(slot), index(slot), roles);
+}
+
 void LauncherGridModel::update(const VirtualGrid &grid, const QList<double> &tops,
                                const QList<double> &heights, int first, int last, bool gridChanged)
 {
     const int rows = int(std::min({grid.size(), tops.size(), heights.size()}));
     first = std::clamp(first, 0, rows);
     last = std::clamp(last, first, rows);
-
-    // Rows are matched by their index in the grid: when the grid changes under a row its
-    // delegate stays and only the changed roles are announced.
-    const int oldFirst = m_first;
-    const int oldLast = m_first + int(m_entries.size());
-    const int keepFirst = std::max(first, oldFirst);
-    const int keepLast = std::min(last, oldLast);
-    if (keepFirst >= keepLast) {
-        if (!m_entries.isEmpty()) {
-            beginRemoveRows({}, 0, int(m_entries.size()) - 1);
-            m_entries.clear();
-            endRemoveRows();
-        }
-        m_first = first;
-    } else {
-        if (keepLast < oldLast) {
-            beginRemoveRows({}, keepLast - oldFirst, oldLast - oldFirst - 1);
-            m_entries.erase(m_entries.begin() + (keepLast - oldFirst), m_entries.end());
-            endRemoveRows();
-        }
-        if (oldFirst < keepFirst) {
-            beginRemoveRows({}, 0, keepFirst - oldFirst - 1);
-            m_entries.erase(m_entries.begin(), m_entries.begin() + (keepFirst - oldFirst));
-            endRemoveRows();
-        }
-        m_first = keepFirst;
-    }
-
     const auto make = [&](int row) {
         Entry entry = entryFor(grid.at(row), row);
         entry.rowIndex = row;
@@ -106,32 +87,71 @@ void LauncherGridModel::update(const VirtualGrid &grid, const QList<double> &top
         entry.height = heights.at(row);
         return entry;
     };
-    for (int i = 0; gridChanged && i < int(m_entries.size()); ++i) {
-        Entry next = make(m_first + i);
-        const QList<int> roles = changedRoles(m_entries[i], next);
-        if (roles.isEmpty())
+
+    // A row keeps the slot it has (matched by its index in the grid: when the grid changes
+    // under it, only the changed roles are announced); the other slots are free.
+    QList<int> slotOf(last - first, -1);
+    QList<int> freeSlots;
+    for (int slot = 0; slot < int(m_entries.size()); ++slot) {
+        const int row = m_entries.at(slot).rowIndex;
+        if (row >= first && row < last && slotOf.at(row - first) < 0) {
+            slotOf[row - first] = slot;
+            if (gridChanged)
+                rebind(slot, make(row));
+        } else {
+            freeSlots.append(slot);
+        }
+    }
+
+    QList<Entry> added;
+    for (int row = first; row < last; ++row) {
+        if (slotOf.at(row - first) >= 0)
             continue;
-        m_entries[i] = std::move(next);
-        emit dataChanged(index(i), index(i), roles);
+        Entry next = make(row);
+        // A slot that showed the same kind of row has that part built already.
+        auto free = std::find_if(freeSlots.begin(), freeSlots.end(), [&](int slot) {
+            return m_entries.at(slot).header == next.header;
+        });
+        if (free == freeSlots.end())
+            free = freeSlots.begin();
+        if (free == freeSlots.end()) {
+            added.append(std::move(next));
+            continue;
+        }
+        const int slot = *free;
+        freeSlots.erase(free);
+        rebind(slot, std::move(next));
     }
-    if (m_entries.isEmpty())
-        m_first = first;
-    if (first < m_first) {
-        beginInsertRows({}, 0, m_first - first - 1);
-        QList<Entry> before;
-        before.reserve(m_first - first);
-        for (int row = first; row < m_first; ++row)
-            before.append(make(row));
-        m_entries = before + m_entries;
-        m_first = first;
+    for (int slot : std::as_const(freeSlots)) {
+        Entry freed = m_entries.at(slot);
+        freed.rowIndex = -1;
+        rebind(slot, std::move(freed));
+    }
+    if (!added.isEmpty()) {
+        const int size = int(m_entries.size());
+        beginInsertRows({}, size, size + int(added.size()) - 1);
+        m_entries.append(added);
         endInsertRows();
     }
-    const int end = m_first + int(m_entries.size());
-    if (end < last) {
-        beginInsertRows({}, int(m_entries.size()), int(m_entries.size()) + last - end - 1);
-        for (int row = end; row < last; ++row)
-            m_entries.append(make(row));
-        endInsertRows();
+    restack();
+}
+
+void LauncherGridModel::restack()
+{
+    const auto before = [](const Entry &a, const Entry &b) {
+        return a.rowIndex >= 0 && (b.rowIndex < 0 || a.rowIndex < b.rowIndex);
+    };
+    for (int place = 0; place < int(m_entries.size()); ++place) {
+        int next = place;
+        for (int slot = place + 1; slot < int(m_entries.size()); ++slot) {
+            if (before(m_entries.at(slot), m_entries.at(next)))
+                next = slot;
+        }
+        if (next == place)
+            continue;
+        beginMoveRows({}, next, next, {}, place);
+        m_entries.move(next, place);
+        endMoveRows();
     }
 }
 

@@ -12,9 +12,12 @@
 namespace velmora {
 
 // The rows of the virtual grid the screen builds: only those near the visible part of the
-// grid, each with its place in content coordinates. Updates are made in place: a row that
-// stays keeps its delegate and is told only what changed, so typing or scrolling never
-// rebuilds the whole grid. Main thread only.
+// grid, each with its place in content coordinates. The model's rows are slots that are
+// never removed: a grid row that leaves the range frees its slot (rowIndex -1, hidden) and a
+// row that comes into it takes a free slot, one that showed the same kind of row if there is
+// one, so typing and scrolling rebind existing delegates instead of creating new ones. Slots
+// showing a row come first, in grid order (tab order follows the items' order).
+// Main thread only.
 // Not final: Qt 6.4's QML registration derives from every default-constructible type.
 class LauncherGridModel : public QAbstractListModel {
     Q_OBJECT
@@ -30,7 +33,7 @@ public:
         ReservedTypeRole, // raw value, or empty
         CellsRole,    // list of {kind, path, fileUrl, bundleID, displayName[, actionID]} ("app" or
                       // "spacer"), with what setCellInfo() adds
-        RowIndexRole, // the row's index in virtualGrid
+        RowIndexRole, // the row's index in virtualGrid; -1 for a free slot
         RowTopRole,
         RowHeightRole,
         IsFirstRole, // a header's category is the first of the header order
@@ -41,7 +44,8 @@ public:
 
     // Shows rows [first, last) of `grid`, placed at `tops` with `heights` (one per grid
     // row). The grid is read now and not kept. `gridChanged` false (a scroll) re-reads
-    // only the rows that come into the range.
+    // only the rows that come into the range. Slots are added when more rows are shown than
+    // ever before, and never removed.
     void update(const VirtualGrid &grid, const QList<double> &tops, const QList<double> &heights,
                 int first, int last, bool gridChanged = true);
 
@@ -72,18 +76,21 @@ private:
         QVariantList cells;
         bool isFirst = false;
         bool isLast = false;
-        int rowIndex = 0;
+        int rowIndex = -1;
         double top = 0;
         double height = 0;
     };
     [[nodiscard]] Entry entryFor(const GridRow &row, int rowIndex) const;
     // The roles of `next` that differ from `current`; empty when nothing does.
     [[nodiscard]] static QList<int> changedRoles(const Entry &current, const Entry &next);
+    // Rebinds slot `slot` to `next`, announcing only the roles that differ.
+    void rebind(int slot, Entry next);
+    // Moves the shown slots first, in grid order, the free ones after.
+    void restack();
 
-    QList<Entry> m_entries;
+    QList<Entry> m_entries; // the slots
     QList<Category *> m_headerOrder;
     CellInfo m_cellInfo;
-    int m_first = 0;
 };
 
 } // namespace velmora

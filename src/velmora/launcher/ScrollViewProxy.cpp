@@ -21,6 +21,7 @@ void ScrollOffsetPublisher::publish(QPointF offset)
 
 struct ScrollViewProxy::Coordinator {
     QHash<ScrollId, QRectF> frames;
+    FrameSource frameSource;
     QPointer<ScrollTarget> scrollView;
     ScrollOffsetPublisher publisher;
     QMetaObject::Connection offsetConnection;
@@ -64,8 +65,17 @@ void ScrollViewProxy::setFrame(const ScrollId &id, const QRectF &frame)
     m_coordinator->frames.insert(id, frame);
 }
 
+void ScrollViewProxy::setFrameSource(FrameSource source)
+{
+    m_coordinator->frameSource = std::move(source);
+}
+
 std::optional<QRectF> ScrollViewProxy::frame(const ScrollId &id) const
 {
+    if (m_coordinator->frameSource) {
+        if (std::optional<QRectF> worked = m_coordinator->frameSource(id))
+            return worked;
+    }
     const auto it = m_coordinator->frames.constFind(id);
     if (it == m_coordinator->frames.cend())
         return std::nullopt;

@@ -66,7 +66,13 @@ public:
     // never removed: a view that leaves the screen keeps its last frame.
     void updateFrames(const QList<std::pair<ScrollId, QRectF>> &frames);
     void setFrame(const ScrollId &id, const QRectF &frame);
+    // The frame of `id`: the frame source's answer when it has one, else the registry's.
     [[nodiscard]] std::optional<QRectF> frame(const ScrollId &id) const;
+
+    // Works frames out on demand, so that a layout with thousands of views need not register
+    // each of them on every change; consulted before the registry.
+    using FrameSource = std::function<std::optional<QRectF>(const ScrollId &)>;
+    void setFrameSource(FrameSource source);
 
     // Attaches the hosting scroll view, held weakly; the same view again changes nothing.
     void attachScrollView(ScrollTarget *scrollView);

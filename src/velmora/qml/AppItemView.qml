@@ -19,7 +19,8 @@ Item {
 
     readonly property string path: cell.path ?? ""
     readonly property string name: cell.name ?? ""
-    readonly property url iconSource: "image://appicon/" + encodeURIComponent(path)
+    // None for a kept tile whose place shows no application.
+    readonly property url iconSource: path ? "image://appicon/" + encodeURIComponent(path) : ""
 
     // The keyboard highlight is the accessible focus: a screen reader follows it while
     // typing stays in the search field.

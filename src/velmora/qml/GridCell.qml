@@ -2,6 +2,8 @@ import QtQuick
 import Velmora.Launcher
 
 // One place in a row of tiles: an application's tile, or nothing where the row ends early.
+// The tile is built the first time the place shows an application and kept after: the
+// place is rebound as the grid changes.
 Loader {
     required property LauncherScreen screen
     required property var cell
@@ -10,15 +12,20 @@ Loader {
     required property bool listMode
     required property bool selected
 
-    active: !!cell && cell.kind === "app"
+    readonly property bool showsApp: !!cell && cell.kind === "app"
+    active: false
+    onShowsAppChanged: if (showsApp) active = true
+    Component.onCompleted: if (showsApp) active = true
     sourceComponent: AppItemView {
         // A loaded item is a child of its Loader.
         readonly property GridCell gridCell: parent as GridCell
+        visible: gridCell.showsApp
         screen: gridCell.screen
-        cell: gridCell.cell
+        // An empty cell while the place shows no application: the kept tile shows nothing.
+        cell: gridCell.showsApp ? gridCell.cell : ({})
         row: gridCell.row
         column: gridCell.column
         listMode: gridCell.listMode
-        selected: gridCell.selected
+        selected: gridCell.selected && gridCell.showsApp
     }
 }

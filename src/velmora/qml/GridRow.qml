@@ -2,8 +2,10 @@ import QtQuick
 import Velmora.Launcher
 
 // One row of the grid, as LauncherScreen.visibleRows describes it: a category's header or
-// a row of tiles.
-Loader {
+// a row of tiles. Rows are slots that are rebound as the grid scrolls and changes, so each
+// part is built the first time the slot shows it and kept after; a free slot is hidden.
+Item {
+    id: gridRow
     required property LauncherScreen screen
     required property bool listMode
     required property string kind
@@ -23,13 +25,42 @@ Loader {
     signal headerMoved(string categoryUUID)
     signal headerFocusTaken()
 
-    sourceComponent: kind === "header" ? headerRow : appRow
+    visible: rowIndex >= 0
+    readonly property bool isHeader: kind === "header"
+    function buildShownPart() {
+        if (!visible)
+            return
+        if (isHeader)
+            headerPart.active = true
+        else
+            tilesPart.active = true
+    }
+    onIsHeaderChanged: buildShownPart()
+    onVisibleChanged: buildShownPart()
+    Component.onCompleted: buildShownPart()
+
+    Loader {
+        id: headerPart
+        active: false
+        visible: gridRow.isHeader
+        width: gridRow.width
+        height: gridRow.height
+        sourceComponent: headerRow
+    }
+    Loader {
+        id: tilesPart
+        active: false
+        visible: !gridRow.isHeader
+        width: gridRow.width
+        height: gridRow.height
+        sourceComponent: appRow
+    }
 
     Component {
         id: headerRow
         SectionTitleView {
-            // A loaded item is a child of its Loader.
-            readonly property GridRow gridRow: parent as GridRow
+            // A loaded item is a child of its Loader, itself a child of the row.
+            readonly property GridRow gridRow: parent.parent as GridRow
             screen: gridRow.screen
             categoryUUID: gridRow.categoryUUID
             displayTitle: gridRow.displayTitle
@@ -48,21 +79,23 @@ Loader {
         id: appRow
         Row {
             id: tiles
-            readonly property GridRow gridRow: parent as GridRow
+            readonly property GridRow gridRow: parent.parent as GridRow
             readonly property LauncherViewObject vo: gridRow.screen.viewObject
             spacing: vo.gridSpacing
             Repeater {
-                // A count, not the list: new cells update the tiles instead of replacing them.
-                model: tiles.gridRow.cells.length
+                // One place per column, whatever the row holds: new cells rebind the tiles
+                // instead of replacing them; places past the row's end are hidden.
+                model: tiles.gridRow.listMode ? 1 : Math.max(1, tiles.vo.gridColumnCount)
                 GridCell {
-                    // Cells are children of the Row, itself a child of this row's Loader.
-                    readonly property GridRow gridRow: parent.parent as GridRow
+                    // Cells are children of the Row, in the part's Loader, in the row.
+                    readonly property GridRow gridRow: parent.parent.parent as GridRow
                     readonly property LauncherViewObject vo: gridRow.screen.viewObject
                     required property int index
+                    visible: index < gridRow.cells.length
                     width: gridRow.screen.cellWidth
                     height: gridRow.height - (gridRow.listMode ? 0 : vo.gridSpacing)
                     screen: gridRow.screen
-                    cell: gridRow.cells[index]
+                    cell: gridRow.cells[index] ?? null
                     row: gridRow.rowIndex
                     column: index
                     listMode: gridRow.listMode

@@ -47,6 +47,10 @@ Item {
         }
     }
     onTakesFocusChanged: takeFocusIfAsked()
+    // A grid row is rebound to another category, or freed, as the grid scrolls: an editor
+    // open on it closes rather than stay over another header.
+    onCategoryUUIDChanged: popover.close()
+    onVisibleChanged: if (!visible) popover.close()
     Component.onCompleted: takeFocusIfAsked()
     Keys.onPressed: (event) => {
         if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {

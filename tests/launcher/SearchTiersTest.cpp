@@ -111,6 +111,7 @@ private slots:
     void hostileEntryIsBounded();
     void desktopActionsInTheTileMenu();
     void actionResultStartsTheAction();
+    void actionResultCanBeScrolledTo();
 };
 
 void SearchTiersTest::initTestCase()
@@ -388,6 +389,31 @@ void SearchTiersTest::actionResultStartsTheAction()
     auto state = f.rank->stateForItem(entry);
     await(state);
     QCOMPARE(state.result().numberOfVisits, std::int64_t(1));
+}
+
+// The keyboard scrolls a highlighted tile into view by its own identifier: an action's tile
+// must be found under it, not under its application's path alone.
+void SearchTiersTest::actionResultCanBeScrolledTo()
+{
+    QTemporaryDir dir;
+    const QString entry = dir.filePath(QStringLiteral("org.example.Probe.desktop"));
+    QFile file(entry);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Desktop Entry]\nType=Application\nName=Probe\nExec=true\nActions=mark;\n\n"
+               "[Desktop Action mark]\nName=Leave a Mark\nExec=true\n");
+    file.close();
+    LauncherFixture f;
+    SearchLibrary library(f, {entry});
+    LauncherScreen screen(*f.model);
+    screen.saveProxy(nullptr);
+    f.model->setTotalWidth(1000);
+    f.model->setSearchText(QStringLiteral("leave mark"));
+    QCOMPARE(f.model->searchResultCount(), 1);
+    const GridElement shown = f.model->virtualGrid().first().first();
+    QVERIFY(shown.isAction());
+    const std::optional<QRectF> frame = screen.savedProxy()->frame(scrollIdOfTile(shown));
+    QVERIFY(frame);
+    QCOMPARE(frame->top(), screen.rowTops().first());
 }
 
 QTEST_GUILESS_MAIN(SearchTiersTest)

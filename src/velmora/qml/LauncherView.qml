@@ -366,7 +366,11 @@ FocusScope {
                 }
             }
             PinnedHeader {
-                active: gridArea.decorated
+                // Built the first time a header is pinned and kept: every scroll away from
+                // the top would build it again.
+                active: false
+                visible: gridArea.decorated
+                onVisibleChanged: if (visible) active = true
                 x: view.sideMargin
                 width: parent.width - 2 * view.sideMargin
                 height: 38

@@ -12,12 +12,13 @@ Loader {
         readonly property PinnedHeader loader: parent as PinnedHeader
         readonly property var category: loader.screen.pinnedHeader
         screen: loader.screen
-        categoryUUID: category.categoryUUID
-        displayTitle: category.displayTitle
-        systemIconName: category.systemIconName
-        reservedType: category.reservedType
-        isFirst: category.isFirst
-        isLast: category.isLast
+        // Kept while nothing is pinned (an empty map).
+        categoryUUID: category.categoryUUID ?? ""
+        displayTitle: category.displayTitle ?? ""
+        systemIconName: category.systemIconName ?? ""
+        reservedType: category.reservedType ?? ""
+        isFirst: category.isFirst ?? false
+        isLast: category.isLast ?? false
         listMode: loader.listMode
         pinned: true
     }

@@ -54,7 +54,7 @@ QList<QQuickItem *> itemsOfType(QQuickItem *root, const char *typeName)
 }
 
 // The grid's delegates by identity, shown or kept hidden for reuse: rows, their places,
-// tiles and headers (the pinned header above the grid too).
+// tiles and headers (not the pinned header above the grid).
 QList<QQuickItem *> gridDelegates(QQuickItem *root)
 {
     QList<QQuickItem *> found;
@@ -64,7 +64,7 @@ QList<QQuickItem *> gridDelegates(QQuickItem *root)
         if (type.startsWith(QLatin1String("GridRow")) ||
             type.startsWith(QLatin1String("GridCell")) ||
             type.startsWith(QLatin1String("AppItemView")) ||
-            type.startsWith(QLatin1String("SectionTitleView")))
+            child->objectName().startsWith(QLatin1String("header:")))
             found.append(child);
         found += gridDelegates(child);
     }
@@ -418,7 +418,7 @@ void LauncherViewTest::typingRebindsTheTiles()
 }
 
 // Scrolling through the grid a second time makes and destroys no delegate: rows that leave
-// the viewport are rebound to those that come into it, and the pinned header is kept.
+// the viewport are rebound to those that come into it.
 void LauncherViewTest::scrollingRebindsTheRows()
 {
     Screen s(60);

@@ -366,11 +366,7 @@ FocusScope {
                 }
             }
             PinnedHeader {
-                // Built the first time a header is pinned and kept: every scroll away from
-                // the top would build it again.
-                active: false
-                visible: gridArea.decorated
-                onVisibleChanged: if (visible) active = true
+                active: gridArea.decorated
                 x: view.sideMargin
                 width: parent.width - 2 * view.sideMargin
                 height: 38

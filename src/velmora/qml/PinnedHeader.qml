@@ -12,13 +12,12 @@ Loader {
         readonly property PinnedHeader loader: parent as PinnedHeader
         readonly property var category: loader.screen.pinnedHeader
         screen: loader.screen
-        // Kept while nothing is pinned (an empty map).
-        categoryUUID: category.categoryUUID ?? ""
-        displayTitle: category.displayTitle ?? ""
-        systemIconName: category.systemIconName ?? ""
-        reservedType: category.reservedType ?? ""
-        isFirst: category.isFirst ?? false
-        isLast: category.isLast ?? false
+        categoryUUID: category.categoryUUID
+        displayTitle: category.displayTitle
+        systemIconName: category.systemIconName
+        reservedType: category.reservedType
+        isFirst: category.isFirst
+        isLast: category.isLast
         listMode: loader.listMode
         pinned: true
     }

@@ -1,7 +1,7 @@
 // Figures for the launcher model with 10,000 applications in 50 categories: a keystroke
-// (substring search alone, then every tier, median and p99), the memory of the search
-// words, a synchronisation pass over known items, a width change; and `velmora list` over
-// a generated tree of 5,000 desktop entries, whole process. Prints medians.
+// (substring search alone, then every tier, median and p99 per class of text), the memory
+// of the search words, a synchronisation pass over known items, a width change; and `velmora list`
+// over a generated tree of 5,000 desktop entries, whole process. Prints medians.
 
 #include "velmora/discovery/LaunchpadDatabase.h"
 #include "velmora/launcher/LauncherViewObject.h"
@@ -170,24 +170,51 @@ void modelFigures(const QString &folder)
         measure(400, [&](int i) { model.setSearchText(texts.at(i % texts.size())); });
     QCoreApplication::processEvents();
     (void)defaults.setData(QString::fromLatin1(kMatchKeywordsKey), QByteArrayLiteral("true"));
-    const QStringList tierTexts{
-        QStringLiteral("s"),         QStringLiteral("so"),         QStringLiteral("sou"),
-        QStringLiteral("sound m"),   QStringLiteral("web"),        QStringLiteral("web brow"),
-        QStringLiteral("text edit"), QStringLiteral("keyword3"),   QStringLiteral("calculater"),
-        QStringLiteral("qqqq zzzz"), QStringLiteral("bench-prog"), QStringLiteral("chess 1"),
-        QStringLiteral("imgae"),     QStringLiteral("termnial"),   QStringLiteral("")};
-    const std::vector<double> allTiers =
-        times(1500, [&](int i) { model.setSearchText(tierTexts.at(i % tierTexts.size())); });
-    // The slowest texts, where the tail comes from.
-    std::vector<std::pair<double, QString>> perText;
-    for (qsizetype t = 0; t < tierTexts.size(); ++t) {
-        std::vector<double> own;
-        for (std::size_t i = std::size_t(t); i < allTiers.size();
-             i += std::size_t(tierTexts.size()))
-            own.push_back(allTiers[i]);
-        perText.emplace_back(median(own), tierTexts.at(t));
+    // Every tier, by class of text: texts that match thousands of applications, word
+    // starts, the typo tier, and no result. Typed one after another, as a user would, over
+    // several rounds.
+    struct QueryClass {
+        const char *name;
+        QStringList texts;
+        std::vector<double> times;
+    };
+    std::vector<QueryClass> classes{
+        {"thousands of results", {"s", "keyword3", "bench-prog", "web"}, {}},
+        {"word starts", {"so", "sou", "sound m", "web brow", "text edit", "chess 1"}, {}},
+        {"typo tier", {"calculater", "imgae", "termnial"}, {}},
+        {"no result", {"qqqq zzzz", "zzzzzz"}, {}},
+    };
+    std::vector<std::pair<QueryClass *, QString>> sequence;
+    for (QueryClass &queryClass : classes) {
+        for (const QString &text : queryClass.texts)
+            sequence.emplace_back(&queryClass, text);
     }
-    std::sort(perText.begin(), perText.end(), std::greater<>());
+    // Interleaved so that no class always follows the same one.
+    std::vector<std::pair<QueryClass *, QString>> typed;
+    for (std::size_t i = 0; i < sequence.size(); ++i)
+        typed.push_back(sequence[(i * 7) % sequence.size()]);
+    typed.emplace_back(nullptr, QString());
+    constexpr int kRounds = 5;
+    constexpr int kTypedPerRound = 40;
+    std::vector<double> allTiers;
+    std::vector<std::vector<double>> perText(typed.size());
+    for (int round = 0; round < kRounds * kTypedPerRound; ++round) {
+        for (std::size_t t = 0; t < typed.size(); ++t) {
+            QElapsedTimer timer;
+            timer.start();
+            model.setSearchText(typed[t].second);
+            const double ms = double(timer.nsecsElapsed()) / 1e6;
+            allTiers.push_back(ms);
+            perText[t].push_back(ms);
+            if (typed[t].first)
+                typed[t].first->times.push_back(ms);
+        }
+        QCoreApplication::processEvents();
+    }
+    std::vector<std::pair<double, QString>> slowest;
+    for (std::size_t t = 0; t < typed.size(); ++t)
+        slowest.emplace_back(percentile99(perText[t]), typed[t].second);
+    std::sort(slowest.begin(), slowest.end(), std::greater<>());
     QCoreApplication::processEvents();
     model.setSearchText(QString());
 
@@ -231,9 +258,13 @@ void modelFigures(const QString &folder)
                 percentile99(allTiers));
     std::printf("    ratio all tiers / substring alone (medians):    %.2f\n",
                 median(allTiers) / keystroke);
-    for (std::size_t t = 0; t < 3 && t < perText.size(); ++t)
-        std::printf("    slowest texts, median: \"%s\" %.3f ms\n", qPrintable(perText[t].second),
-                    perText[t].first);
+    for (const QueryClass &queryClass : classes)
+        std::printf("    %-22s median %.3f ms, p99 %.3f ms (%zu keystrokes)\n", queryClass.name,
+                    median(queryClass.times), percentile99(queryClass.times),
+                    queryClass.times.size());
+    for (std::size_t t = 0; t < 3 && t < slowest.size(); ++t)
+        std::printf("    slowest texts, p99: \"%s\" %.3f ms\n", qPrintable(slowest[t].second),
+                    slowest[t].first);
     std::printf("  folded search words: %.2f MB; the extra discovered fields: %.2f MB"
                 " (budget 10 MB)\n",
                 double(wordBytes) / 1e6, double(itemBytes) / 1e6);
@@ -289,13 +320,22 @@ void listFigures(const QString &folder)
 
 } // namespace
 
+QByteArray loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? file.readLine().trimmed() : QByteArray("unknown");
+}
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    std::printf("load average at start: %s\n", loadAverage().constData());
     QTemporaryDir dir;
     kestrelkit::DefaultsStore::resetStandard(
         dir.filePath(QStringLiteral("standard-defaults.json")));
     modelFigures(dir.path());
-    listFigures(dir.filePath(QStringLiteral("tree")));
+    std::printf("load average after the model figures: %s\n", loadAverage().constData());
+    if (!app.arguments().contains(QStringLiteral("--model-only")))
+        listFigures(dir.filePath(QStringLiteral("tree")));
     return 0;
 }

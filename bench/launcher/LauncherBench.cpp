@@ -3,6 +3,7 @@
 // of the search words, a synchronisation pass over known items, a width change; and `velmora list`
 // over a generated tree of 5,000 desktop entries, whole process. Prints medians.
 
+#include "velmora/discovery/DesktopEntryReader.h"
 #include "velmora/discovery/LaunchpadDatabase.h"
 #include "velmora/launcher/LauncherViewObject.h"
 #include "velmora/launcher/SearchFields.h"
@@ -23,9 +24,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <unordered_set>
 #include <vector>
 
 using namespace velmora;
@@ -66,28 +70,57 @@ double percentile99(std::vector<double> values)
     return values[std::min(values.size() - 1, values.size() * 99 / 100)];
 }
 
-// A desktop entry's search words of a realistic size: a generic name, eight keywords,
-// a program and two actions.
-MetadataItemPtr metadataFor(int i, const QString &displayName, const QString &bundle,
-                            const QString &path)
+// A desktop entry with search words of a realistic size, read as discovery reads it: a
+// generic name, eight keywords, a program and two actions.
+MetadataItemPtr metadataFor(int i, const QString &displayName, const QString &desktopID,
+                            const QString &path, ProgramLookup &programs)
 {
     static const char *const generic[] = {"Web Browser", "Text Editor",  "Image Viewer",
                                           "Terminal",    "File Manager", "Music Player",
                                           "Calculator",  "Mail Client"};
-    MetadataItem item;
-    item.kind = MetadataItem::Kind::DesktopEntry;
-    item.path = path;
-    item.displayName = displayName;
-    item.unlocalizedName = displayName;
-    item.bundleID = bundle + QStringLiteral(".desktop");
-    item.genericName = QString::fromLatin1(generic[i % 8]);
+    QByteArray entry = "[Desktop Entry]\nType=Application\nName=" + displayName.toUtf8() +
+                       "\nGenericName=" + generic[i % 8] + "\nKeywords=";
     for (int k = 0; k < 8; ++k)
-        item.keywords.append(QStringLiteral("keyword%1x%2").arg(k).arg(i % 97));
-    item.program = QStringLiteral("bench-program-%1").arg(i);
-    item.actions = {{QStringLiteral("new-window"), QStringLiteral("New Window")},
-                    {QStringLiteral("preferences"), QStringLiteral("Preferences")}};
-    return std::make_shared<const MetadataItem>(std::move(item));
+        entry += QStringLiteral("keyword%1x%2;").arg(k).arg(i % 97).toUtf8();
+    entry += "\nExec=bench-program-" + QByteArray::number(i) +
+             " %U\nActions=new-window;preferences;\n"
+             "[Desktop Action new-window]\nName=New Window\nExec=true\n"
+             "[Desktop Action preferences]\nName=Preferences\nExec=true\n";
+    auto parsed = DesktopEntryReader::parse(entry, path, desktopID, QString(), &programs);
+    if (!parsed)
+        qFatal("unreadable generated entry %d", i);
+    return std::make_shared<const MetadataItem>(std::move(parsed->item));
 }
+
+// Heap bytes of one allocation as the allocator holds it: what it can hold plus its size
+// word. Each block is counted once however many copies share it.
+class HeapCount {
+public:
+    template <typename Shared> void add(const Shared &value)
+    {
+        addBlock(const_cast<Shared &>(value).data_ptr().d_ptr());
+    }
+    // A QList keeps its header right before its elements (Qt's own layout for elements
+    // aligned no more than the header).
+    template <typename T> void addList(const QList<T> &list)
+    {
+        static_assert(alignof(T) <= alignof(QArrayData));
+        if (list.capacity() > 0)
+            addBlock(reinterpret_cast<const char *>(list.constData()) - sizeof(QArrayData));
+    }
+    void addInline(qsizetype bytes) { m_bytes += bytes; }
+    [[nodiscard]] qsizetype bytes() const { return m_bytes; }
+
+private:
+    void addBlock(const void *block)
+    {
+        if (block && m_seen.insert(block).second)
+            m_bytes += qsizetype(malloc_usable_size(const_cast<void *>(block)) + sizeof(size_t));
+    }
+
+    std::unordered_set<const void *> m_seen;
+    qsizetype m_bytes = 0;
+};
 
 void awaitFuture(const QFuture<void> &future)
 {
@@ -146,13 +179,14 @@ void modelFigures(const QString &folder)
                                                  std::nullopt,
                                                  {}}));
     MDSearchItemList items;
+    ProgramLookup programs;
     for (int i = 0; i < kApps; ++i) {
         const QString path = QStringLiteral("/apps/app%1.desktop").arg(i);
-        const QString bundle = QStringLiteral("org.bench.app%1").arg(i);
+        const QString bundle = QStringLiteral("org.bench.app%1.desktop").arg(i);
         store->mainContext().insertAppRecord(
             {name(i), bundle, path, categories[size_t(i % kCategories)], {}});
         items.append(MDSearchItem{name(i), bundle, path, std::nullopt,
-                                  metadataFor(i, name(i), bundle, path)});
+                                  metadataFor(i, name(i), bundle, path, programs)});
     }
     (void)store->mainContext().save();
     model.setTotalWidth(1000);
@@ -218,19 +252,29 @@ void modelFigures(const QString &folder)
     QCoreApplication::processEvents();
     model.setSearchText(QString());
 
-    // The folded words held for search, beside what discovery already holds.
-    qsizetype wordBytes = 0;
-    qsizetype itemBytes = 0;
+    // Everything the extra fields hold, counted by the allocator's own block sizes: the
+    // folded words discovery keeps in each item (shared with the launcher's index), the
+    // desktop actions (their list and strings), the members that hold them inside each item,
+    // and the launcher's per-application match data (its search fields, its cache entry's
+    // key, item and shown name, its index entry's additions, its place in the usage order).
+    HeapCount extra;
     for (const MDSearchItem &item : std::as_const(items)) {
-        wordBytes += SearchFields(item.displayName, item.item.get()).byteSize();
-        itemBytes += (item.item->unlocalizedName.size() + item.item->genericName.size() +
-                      item.item->program.size()) *
-                         2 +
-                     item.item->keywords.join(QString()).size() * 2 +
-                     item.item->keywords.size() * 32;
-        for (const DesktopAction &action : item.item->actions)
-            itemBytes += (action.id.size() + action.name.size()) * 2 + 64;
+        extra.add(item.item->searchWords.bytes());
+        extra.addList(item.item->actions);
+        for (const DesktopAction &action : item.item->actions) {
+            extra.add(action.id);
+            extra.add(action.name);
+        }
+        const SearchFields fields(item.displayName, item.item.get());
+        extra.add(fields.words().bytes()); // counted once when shared with the item
     }
+    const qsizetype perApp =
+        qsizetype(sizeof(SearchWords) + sizeof(QList<DesktopAction>)) // in the item
+        + qsizetype(sizeof(SearchFields) + sizeof(MetadataItemPtr) + 2 * sizeof(QString)) // cache
+        + qsizetype(sizeof(SearchFields) + sizeof(void *) + sizeof(WordStarts) + sizeof(quint64) +
+                    2 * sizeof(bool)) // index entry
+        + qsizetype(sizeof(quint32)); // usage order
+    extra.addInline(perApp * items.size());
 
     const double width = measure(200, [&](int i) { model.setTotalWidth(i % 2 ? 1000 : 1300); });
     QCoreApplication::processEvents();
@@ -265,9 +309,9 @@ void modelFigures(const QString &folder)
     for (std::size_t t = 0; t < 3 && t < slowest.size(); ++t)
         std::printf("    slowest texts, p99: \"%s\" %.3f ms\n", qPrintable(slowest[t].second),
                     slowest[t].first);
-    std::printf("  folded search words: %.2f MB; the extra discovered fields: %.2f MB"
-                " (budget 10 MB)\n",
-                double(wordBytes) / 1e6, double(itemBytes) / 1e6);
+    std::printf("  memory of the extra search fields: %.2f MB (budget 10 MB), %.0f bytes per"
+                " application\n",
+                double(extra.bytes()) / 1e6, double(extra.bytes()) / double(items.size()));
     std::printf("  width change (grid rebuild), median:               %.3f ms   (budget 1 ms)\n",
                 width);
     std::printf("  synchronisation pass over %lld known items, median: %.3f ms (budget 30 ms)\n",

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "velmora/discovery/SearchWords.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -22,7 +24,7 @@ struct WordStarts {
     quint64 pairs = 0;
 
     // Adds every word of space-separated `words`.
-    void addWords(QStringView words);
+    void addWords(const FoldedView &words);
     [[nodiscard]] bool covers(const WordStarts &needed) const
     {
         return (letters & needed.letters) == needed.letters &&
@@ -53,24 +55,19 @@ private:
     WordStarts m_needed;
 };
 
-// The words of one application that search matches beyond its key, folded once per
-// discovery update so that a keystroke only compares. Each field holds folded words
-// separated by single spaces.
+// The words of one application that search matches beyond its key, with what their words
+// start with, made once per discovery update so that a keystroke only compares. The folded
+// text itself is discovery's, shared.
 class SearchFields {
 public:
-    // In the order of match quality, best first.
-    enum Field { Name = 0, GenericName, Keywords, Program, DesktopID, FieldCount };
-
-    // Cost bounds for hostile entries: longer text is cut before folding.
-    static constexpr qsizetype kMaxFieldLength = 256;
-    static constexpr qsizetype kMaxKeywordsLength = 1024;
+    using Field = SearchWords::Field;
 
     SearchFields() = default;
-    // `shownName` is the name in the current language; the item adds its unlocalized
-    // name, GenericName, Keywords, program and desktop-file ID (all optional).
+    // `shownName` is the name in the current language; `item` adds the words discovery
+    // folded when it read the entry (a null item: the name alone).
     SearchFields(const QString &shownName, const MetadataItem *item);
 
-    [[nodiscard]] const QString &field(Field field) const { return m_fields[field]; }
+    [[nodiscard]] const SearchWords &words() const { return m_words; }
 
     // The best field in which every query word is the start of a word; none if no field.
     [[nodiscard]] std::optional<Field> bestPrefixMatch(const SearchQuery &query) const;
@@ -86,26 +83,21 @@ public:
     // query can match it in no field and no action.
     [[nodiscard]] WordStarts allStarts() const;
 
-    // Memory the folded text takes, for the benchmark.
-    [[nodiscard]] qsizetype byteSize() const;
-
 private:
     void computeWordStarts();
 
-    QString m_fields[FieldCount];
-    // The folded name of each desktop action, in the item's order, and its starts.
-    QStringList m_actionWords;
-    QList<WordStarts> m_actionStarts;
+    SearchWords m_words;
+    WordStarts m_starts[SearchWords::FieldCount];
     WordStarts m_anyActionStarts;
-    WordStarts m_starts[FieldCount];
     // First and second letters of the words of the name and generic name: a word within
     // one edit of another shares a letter with its first two (see typoMatch).
     quint64 m_typoLetters = 0;
 };
 
-// Case and diacritics folded ("Café-Bar" → "cafe bar"): words split at anything that is
-// not a letter or digit, joined by one space. At most `maxLength` characters are read.
-[[nodiscard]] QString foldForSearch(QStringView text, qsizetype maxLength);
+// One bit per character of `text` (letters and digits their own, anything else shared):
+// a text lacking one of another's bits cannot contain it as a substring.
+[[nodiscard]] quint64 lettersOf(QStringView text);
+
 // One insertion, deletion, substitution or swap of neighbours turns `a` into `b`, or they
 // are equal.
 [[nodiscard]] bool withinOneEdit(QStringView a, QStringView b);

@@ -25,6 +25,8 @@
 #include <QTemporaryDir>
 
 #include <malloc.h>
+#include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -157,7 +159,22 @@ QString name(int i)
              QString::number(i));
 }
 
-void modelFigures(const QString &folder)
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// Times the scheduler took the CPU away from this thread while it could have run.
+long involuntarySwitches()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nivcsw;
+}
+
+void modelFigures(const QString &folder, int rounds)
 {
     kestrelkit::DefaultsStore defaults(folder + QStringLiteral("/defaults.json"));
     auto store = DataModel::open(folder + QStringLiteral("/Velmora.sqlite"));
@@ -211,12 +228,13 @@ void modelFigures(const QString &folder)
         const char *name;
         QStringList texts;
         std::vector<double> times;
+        std::vector<double> cpuTimes; // the thread's own, without the time it waited
     };
     std::vector<QueryClass> classes{
-        {"thousands of results", {"s", "keyword3", "bench-prog", "web"}, {}},
-        {"word starts", {"so", "sou", "sound m", "web brow", "text edit", "chess 1"}, {}},
-        {"typo tier", {"calculater", "imgae", "termnial"}, {}},
-        {"no result", {"qqqq zzzz", "zzzzzz"}, {}},
+        {"thousands of results", {"s", "keyword3", "bench-prog", "web"}, {}, {}},
+        {"word starts", {"so", "sou", "sound m", "web brow", "text edit", "chess 1"}, {}, {}},
+        {"typo tier", {"calculater", "imgae", "termnial"}, {}, {}},
+        {"no result", {"qqqq zzzz", "zzzzzz"}, {}, {}},
     };
     std::vector<std::pair<QueryClass *, QString>> sequence;
     for (QueryClass &queryClass : classes) {
@@ -228,23 +246,30 @@ void modelFigures(const QString &folder)
     for (std::size_t i = 0; i < sequence.size(); ++i)
         typed.push_back(sequence[(i * 7) % sequence.size()]);
     typed.emplace_back(nullptr, QString());
-    constexpr int kRounds = 5;
     constexpr int kTypedPerRound = 40;
     std::vector<double> allTiers;
+    std::vector<double> allCpu;
     std::vector<std::vector<double>> perText(typed.size());
-    for (int round = 0; round < kRounds * kTypedPerRound; ++round) {
+    const long preemptedBefore = involuntarySwitches();
+    for (int round = 0; round < rounds * kTypedPerRound; ++round) {
         for (std::size_t t = 0; t < typed.size(); ++t) {
+            const double cpuStart = threadCpuMs();
             QElapsedTimer timer;
             timer.start();
             model.setSearchText(typed[t].second);
             const double ms = double(timer.nsecsElapsed()) / 1e6;
+            const double cpu = threadCpuMs() - cpuStart;
             allTiers.push_back(ms);
+            allCpu.push_back(cpu);
             perText[t].push_back(ms);
-            if (typed[t].first)
+            if (typed[t].first) {
                 typed[t].first->times.push_back(ms);
+                typed[t].first->cpuTimes.push_back(cpu);
+            }
         }
         QCoreApplication::processEvents();
     }
+    const long preempted = involuntarySwitches() - preemptedBefore;
     std::vector<std::pair<double, QString>> slowest;
     for (std::size_t t = 0; t < typed.size(); ++t)
         slowest.emplace_back(percentile99(perText[t]), typed[t].second);
@@ -302,9 +327,14 @@ void modelFigures(const QString &folder)
                 percentile99(allTiers));
     std::printf("    ratio all tiers / substring alone (medians):    %.2f\n",
                 median(allTiers) / keystroke);
+    std::printf("  keystroke, all tiers, thread CPU time: median %.3f ms, p99 %.3f ms; the thread"
+                " was preempted %ld times in %zu keystrokes\n",
+                median(allCpu), percentile99(allCpu), preempted, allCpu.size());
     for (const QueryClass &queryClass : classes)
-        std::printf("    %-22s median %.3f ms, p99 %.3f ms (%zu keystrokes)\n", queryClass.name,
-                    median(queryClass.times), percentile99(queryClass.times),
+        std::printf("    %-22s median %.3f ms, p99 %.3f ms; CPU median %.3f ms, p99 %.3f ms (%zu"
+                    " keystrokes)\n",
+                    queryClass.name, median(queryClass.times), percentile99(queryClass.times),
+                    median(queryClass.cpuTimes), percentile99(queryClass.cpuTimes),
                     queryClass.times.size());
     for (std::size_t t = 0; t < 3 && t < slowest.size(); ++t)
         std::printf("    slowest texts, p99: \"%s\" %.3f ms\n", qPrintable(slowest[t].second),
@@ -377,7 +407,12 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     kestrelkit::DefaultsStore::resetStandard(
         dir.filePath(QStringLiteral("standard-defaults.json")));
-    modelFigures(dir.path());
+    // "--rounds N" types the texts N × 40 times over (default 5).
+    const qsizetype roundsAt = app.arguments().indexOf(QStringLiteral("--rounds"));
+    const int rounds = roundsAt > 0 && roundsAt + 1 < app.arguments().size()
+                           ? std::max(1, app.arguments().at(roundsAt + 1).toInt())
+                           : 5;
+    modelFigures(dir.path(), rounds);
     std::printf("load average after the model figures: %s\n", loadAverage().constData());
     if (!app.arguments().contains(QStringLiteral("--model-only")))
         listFigures(dir.filePath(QStringLiteral("tree")));

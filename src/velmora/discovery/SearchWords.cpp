@@ -11,17 +11,7 @@ namespace velmora {
 
 namespace {
 
-// The block: one byte "wide", one byte piece count, the pieces' ends (16 bits, in text
-// units from the text's start), then the text.
-constexpr qsizetype kHeader = 2;
 constexpr qsizetype kMaxUnits = 0xffff;
-
-quint16 endAt(const char *block, qsizetype index)
-{
-    quint16 end = 0;
-    std::memcpy(&end, block + kHeader + 2 * index, sizeof end);
-    return end;
-}
 
 } // namespace
 
@@ -130,27 +120,9 @@ SearchWords::SearchWords(const QStringList &foldedPieces)
     }
 }
 
-qsizetype SearchWords::pieceCount() const
-{
-    return m_block.isEmpty() ? 0 : qsizetype(uchar(m_block.at(1)));
-}
-
 qsizetype SearchWords::actionCount() const
 {
     return std::max<qsizetype>(0, pieceCount() - FieldCount);
-}
-
-FoldedView SearchWords::piece(qsizetype index) const
-{
-    if (index < 0 || index >= pieceCount())
-        return {};
-    const char *block = m_block.constData();
-    const qsizetype header = kHeader + 2 * pieceCount();
-    const qsizetype begin = index == 0 ? 0 : endAt(block, index - 1);
-    const qsizetype size = endAt(block, index) - begin;
-    if (block[0])
-        return {reinterpret_cast<const char16_t *>(block + header) + begin, size};
-    return {reinterpret_cast<const uchar *>(block + header) + begin, size};
 }
 
 SearchWords SearchWords::withShownName(QStringView shownName) const

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <cstring>
+
 class QDataStream;
 
 namespace velmora {
@@ -97,9 +99,34 @@ public:
     }
 
 private:
+    // The block: one byte "wide", one byte piece count, the pieces' ends (16 bits, in text
+    // units from the text's start), then the text. Read on every keystroke: kept inline.
+    static constexpr qsizetype kHeader = 2;
+
     explicit SearchWords(const QStringList &foldedPieces);
-    [[nodiscard]] FoldedView piece(qsizetype index) const;
-    [[nodiscard]] qsizetype pieceCount() const;
+    [[nodiscard]] qsizetype pieceCount() const
+    {
+        return m_block.isEmpty() ? 0 : qsizetype(uchar(m_block.constData()[1]));
+    }
+    [[nodiscard]] static qsizetype endAt(const char *block, qsizetype index)
+    {
+        quint16 end = 0;
+        std::memcpy(&end, block + kHeader + 2 * index, sizeof end);
+        return end;
+    }
+    [[nodiscard]] FoldedView piece(qsizetype index) const
+    {
+        const qsizetype count = pieceCount();
+        if (index < 0 || index >= count)
+            return {};
+        const char *block = m_block.constData();
+        const char *text = block + kHeader + 2 * count;
+        const qsizetype begin = index == 0 ? 0 : endAt(block, index - 1);
+        const qsizetype size = endAt(block, index) - begin;
+        if (block[0])
+            return {reinterpret_cast<const char16_t *>(text) + begin, size};
+        return {reinterpret_cast<const uchar *>(text) + begin, size};
+    }
 
     QByteArray m_block;
 };

@@ -85,6 +85,18 @@ qsizetype graphemesBefore(const QString &text, qsizetype offset)
     return count;
 }
 
+// Asks for the words' block ahead of its use. GCC drops a plain __builtin_prefetch here
+// (it has no visible effect), so on x86-64 the instruction is written out.
+inline void fetchWords(const SearchWords &words)
+{
+    const char *block = words.bytes().constData();
+#if defined(__x86_64__)
+    asm volatile("prefetcht0 %0" : : "m"(*block));
+#else
+    __builtin_prefetch(block);
+#endif
+}
+
 bool sameCategory(const Category *a, const Category *b)
 {
     return a == b || (a && b && *a == *b);
@@ -733,9 +745,8 @@ void LauncherViewObject::updateSearchResults()
     // compared: each is a block of its own, and waiting for memory is most of the work when
     // thousands match.
     const auto fetchAhead = [this](std::size_t k) {
-        if (k + 4 < m_searchByScore.size())
-            __builtin_prefetch(
-                m_searchIndex[m_searchByScore[k + 4]].fields.words().bytes().constData());
+        if (k + 8 < m_searchByScore.size())
+            fetchWords(m_searchIndex[m_searchByScore[k + 8]].fields.words());
     };
     const auto outOfFocus = [this](const SearchEntry &entry) {
         return m_focusedCategory && !sameCategory(entry.category, m_focusedCategory);

@@ -281,7 +281,8 @@ void modelFigures(const QString &folder, int rounds)
     // folded words discovery keeps in each item (shared with the launcher's index), the
     // desktop actions (their list and strings), the members that hold them inside each item,
     // and the launcher's per-application match data (its search fields, its cache entry's
-    // key, item and shown name, its index entry's additions, its place in the usage order).
+    // key, item and shown name, its index entry's additions and filter, its place in the
+    // usage order).
     HeapCount extra;
     for (const MDSearchItem &item : std::as_const(items)) {
         extra.add(item.item->searchWords.bytes());
@@ -296,9 +297,9 @@ void modelFigures(const QString &folder, int rounds)
     const qsizetype perApp =
         qsizetype(sizeof(SearchWords) + sizeof(QList<DesktopAction>)) // in the item
         + qsizetype(sizeof(SearchFields) + sizeof(MetadataItemPtr) + 2 * sizeof(QString)) // cache
-        + qsizetype(sizeof(SearchFields) + sizeof(void *) + sizeof(WordStarts) + sizeof(quint64) +
-                    2 * sizeof(bool)) // index entry
-        + qsizetype(sizeof(quint32)); // usage order
+        + qsizetype(sizeof(SearchFields) + sizeof(void *) + 2 * sizeof(bool)) // index entry
+        + qsizetype(3 * sizeof(quint64) + sizeof(WordStarts))                 // its filter
+        + qsizetype(sizeof(quint32));                                         // usage order
     extra.addInline(perApp * items.size());
 
     const double width = measure(200, [&](int i) { model.setTotalWidth(i % 2 ? 1000 : 1300); });

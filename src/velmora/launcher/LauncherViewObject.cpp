@@ -120,15 +120,21 @@ QVariantMap categoryForQml(const Category &category)
 struct LauncherViewObject::SearchEntry {
     AppRecord *record;
     QString key;
-    quint64 keyLetters; // a term with a letter the key lacks is not in it
     Category *category;
     bool hidden; // in the Hidden category: listed after every other match
     bool known;  // discovered this run; else `fields` and `actions` hold nothing
     const QList<DesktopAction> *actions;
-    WordStarts starts; // of every field and action: the quick refusal
-    // A copy sharing discovery's words: a keystroke walks the index in one piece instead of
-    // chasing a pointer per application.
-    SearchFields fields;
+    SearchFields fields; // a copy sharing discovery's words
+};
+
+// What a keystroke reads of every application, apart and small: a pass over thousands
+// touches a few cache lines instead of each index entry and its words.
+struct LauncherViewObject::SearchFilter {
+    quint64 keyLetters;    // a term with a letter the key lacks is not in it
+    WordStarts starts;     // of every field and action; nothing for an unknown application
+    quint64 actionLetters; // see SearchFields::actionLetters
+    quint64 typoLetters;   // see SearchFields::typoLetters
+    int longestWord;       // see SearchFields::longestWord
 };
 
 // What one keystroke needs beside the index, kept between keystrokes so that a search
@@ -143,6 +149,7 @@ struct LauncherViewObject::SearchScratch {
     std::vector<std::pair<quint32, quint32>> positions; // tier 1: (match position, entry)
     std::vector<quint32> counts;
     std::vector<quint32> ordered;
+    std::vector<quint32> candidates; // passed the filters, in usage order
     std::vector<quint32> byQuality[SearchWords::FieldCount];
     std::vector<Match> shown;
     std::vector<Match> hidden; // after every other match
@@ -687,6 +694,7 @@ QList<DesktopAction> LauncherViewObject::desktopActions(const QString &path) con
 void LauncherViewObject::buildSearchIndex()
 {
     m_searchIndex.clear();
+    m_searchFilters.clear();
     std::vector<double> scores;
     for (const LauncherSection &section : std::as_const(m_launcherContent)) {
         for (AppRecord *record : section.apps) {
@@ -697,13 +705,15 @@ void LauncherViewObject::buildSearchIndex()
             const Category *category = record->category();
             const bool hidden = category && category->reservedType() == ReservedType::hidden;
             if (known) {
-                m_searchIndex.push_back({record, std::move(key), keyLetters, section.category,
-                                         hidden, true,
-                                         fields->item ? &fields->item->actions : nullptr,
-                                         fields->fields.allStarts(), fields->fields});
+                const SearchFields &words = fields->fields;
+                m_searchFilters.push_back({keyLetters, words.allStarts(), words.actionLetters(),
+                                           words.typoLetters(), words.longestWord()});
+                m_searchIndex.push_back({record, std::move(key), section.category, hidden, true,
+                                         fields->item ? &fields->item->actions : nullptr, words});
             } else {
-                m_searchIndex.push_back({record, std::move(key), keyLetters, section.category,
-                                         hidden, false, nullptr, WordStarts(), SearchFields()});
+                m_searchFilters.push_back({keyLetters, WordStarts(), 0, 0, 0});
+                m_searchIndex.push_back({record, std::move(key), section.category, hidden, false,
+                                         nullptr, SearchFields()});
             }
             scores.push_back(m_scores.value(record->path(), 0.0));
         }
@@ -741,12 +751,11 @@ void LauncherViewObject::updateSearchResults()
         (m_searchIndex[i].hidden ? scratch.hidden : scratch.shown)
             .push_back(Match{i, action, tier});
     };
-    // The words of the applications a few steps ahead are fetched while this one is
-    // compared: each is a block of its own, and waiting for memory is most of the work when
-    // thousands match.
-    const auto fetchAhead = [this](std::size_t k) {
-        if (k + 8 < m_searchByScore.size())
-            fetchWords(m_searchIndex[m_searchByScore[k + 8]].fields.words());
+    // The words of the candidates a few steps ahead are fetched while one is compared: each
+    // is a block of its own, and waiting for memory is most of the work when thousands match.
+    const auto fetchAhead = [this, &scratch](std::size_t k) {
+        if (k + 8 < scratch.candidates.size())
+            fetchWords(m_searchIndex[scratch.candidates[k + 8]].fields.words());
     };
     const auto outOfFocus = [this](const SearchEntry &entry) {
         return m_focusedCategory && !sameCategory(entry.category, m_focusedCategory);
@@ -758,8 +767,10 @@ void LauncherViewObject::updateSearchResults()
     quint32 lastPosition = 0;
     const quint64 termLetters = lettersOf(term);
     for (std::size_t i = 0; i < m_searchIndex.size(); ++i) {
+        if ((m_searchFilters[i].keyLetters & termLetters) != termLetters)
+            continue;
         const SearchEntry &entry = m_searchIndex[i];
-        if ((entry.keyLetters & termLetters) != termLetters || outOfFocus(entry))
+        if (outOfFocus(entry))
             continue;
         const qsizetype at = entry.key.indexOf(term);
         if (at < 0)
@@ -787,12 +798,16 @@ void LauncherViewObject::updateSearchResults()
         // Word starts, by the quality of the field, then by usage.
         for (std::vector<quint32> &quality : scratch.byQuality)
             quality.clear();
-        for (std::size_t k = 0; k < m_searchByScore.size(); ++k) {
-            const quint32 i = m_searchByScore[k];
-            const SearchEntry &entry = m_searchIndex[i];
+        scratch.candidates.clear();
+        for (const quint32 i : m_searchByScore) {
+            if (!scratch.found[i] && m_searchFilters[i].starts.covers(words.needed()))
+                scratch.candidates.push_back(i);
+        }
+        for (std::size_t k = 0; k < scratch.candidates.size(); ++k) {
             fetchAhead(k);
-            if (scratch.found[i] || !entry.known || !entry.starts.covers(words.needed()) ||
-                outOfFocus(entry))
+            const quint32 i = scratch.candidates[k];
+            const SearchEntry &entry = m_searchIndex[i];
+            if (outOfFocus(entry))
                 continue;
             if (const auto field = entry.fields.bestPrefixMatch(words)) {
                 scratch.found[i] = 1;
@@ -806,9 +821,12 @@ void LauncherViewObject::updateSearchResults()
         // Actions of applications found or not: "firefox" lists Firefox, "private" its
         // New Private Window. Ordered by their application's usage.
         for (const quint32 i : m_searchByScore) {
+            const SearchFilter &filter = m_searchFilters[i];
+            if (!(filter.actionLetters & words.needed().letters) ||
+                !filter.starts.covers(words.needed()))
+                continue;
             const SearchEntry &entry = m_searchIndex[i];
-            if (!entry.known || !entry.actions || !entry.starts.covers(words.needed()) ||
-                outOfFocus(entry))
+            if (!entry.actions || outOfFocus(entry))
                 continue;
             const quint32 actions = entry.fields.matchingActions(words);
             for (qint32 action = 0; actions && action < entry.actions->size() && action < 32;
@@ -819,11 +837,17 @@ void LauncherViewObject::updateSearchResults()
         }
         // Only when little was found, so that guesses never bury what was typed exactly.
         if (scratch.shown.size() + scratch.hidden.size() < std::size_t(kFewResults)) {
-            for (std::size_t k = 0; k < m_searchByScore.size(); ++k) {
-                const quint32 i = m_searchByScore[k];
-                const SearchEntry &entry = m_searchIndex[i];
+            scratch.candidates.clear();
+            for (const quint32 i : m_searchByScore) {
+                if (!scratch.found[i] && typoLettersAllow(m_searchFilters[i].typoLetters,
+                                                          m_searchFilters[i].longestWord, words))
+                    scratch.candidates.push_back(i);
+            }
+            for (std::size_t k = 0; k < scratch.candidates.size(); ++k) {
                 fetchAhead(k);
-                if (scratch.found[i] || !entry.known || outOfFocus(entry))
+                const quint32 i = scratch.candidates[k];
+                const SearchEntry &entry = m_searchIndex[i];
+                if (outOfFocus(entry))
                     continue;
                 if (entry.fields.typoMatch(words)) {
                     scratch.found[i] = 1;

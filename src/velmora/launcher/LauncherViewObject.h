@@ -351,6 +351,7 @@ signals:
 
 private:
     struct SearchEntry;
+    struct SearchFilter;
     struct SearchScratch;
 
     void say(const QString &message) const;
@@ -421,6 +422,7 @@ private:
     bool m_gridBatchDirty = false;
     int m_gridColumnCount = 1;
     std::vector<SearchEntry> m_searchIndex;
+    std::vector<SearchFilter> m_searchFilters; // one per index entry, in the same order
     // Indexes into m_searchIndex by descending usage score, equal scores in index order.
     std::vector<quint32> m_searchByScore;
     std::unique_ptr<SearchScratch> m_searchScratch;

@@ -209,27 +209,48 @@ SearchFields::SearchFields(const QString &shownName, const MetadataItem *item)
 
 void SearchFields::computeWordStarts()
 {
-    for (int f = SearchWords::Name; f < SearchWords::FieldCount; ++f)
-        m_starts[f].addWords(m_words.field(Field(f)));
+    for (int f = SearchWords::Name; f < SearchWords::FieldCount; ++f) {
+        const WordStarts starts = startsOf(m_words.field(Field(f)));
+        m_fieldLetters[f] = starts.letters;
+        m_allStarts |= starts;
+    }
     for (qsizetype a = 0; a < m_words.actionCount(); ++a)
         m_anyActionStarts.addWords(m_words.action(a));
+    m_allStarts |= m_anyActionStarts;
     for (const Field f : {SearchWords::Name, SearchWords::GenericName}) {
         m_words.field(f).visit([this](const auto *text, qsizetype size) {
-            for (qsizetype i = 1; i < size; ++i) {
-                if (text[i] != ' ' && (i == 1 || text[i - 2] == ' '))
+            qsizetype wordStart = 0;
+            for (qsizetype i = 0; i <= size; ++i) {
+                if (i == size || text[i] == ' ') {
+                    m_longestWord = quint8(std::min<qsizetype>(
+                        255, std::max<qsizetype>(m_longestWord, i - wordStart)));
+                    wordStart = i + 1;
+                } else if (i <= 1 || text[i - 2] == ' ' || text[i - 1] == ' ') {
                     m_typoLetters |= startBit(char16_t(text[i]));
+                }
             }
         });
-        m_typoLetters |= m_starts[f].letters;
     }
 }
 
-WordStarts SearchFields::allStarts() const
+bool typoLettersAllow(quint64 typoLetters, int longestWord, const SearchQuery &query)
 {
-    WordStarts all = m_anyActionStarts;
-    for (const WordStarts &starts : m_starts)
-        all |= starts;
-    return all;
+    // One edit leaves a word's first letter in place, or moves its second there, or
+    // replaces it and keeps the second: either way one of the candidate's first two
+    // letters is one of the query word's first two. A word matched without an edit is at
+    // least as long as the query word; with one, at least four letters and one fewer.
+    for (const QString &word : query.words()) {
+        const qsizetype shortest =
+            word.size() < 4 ? word.size() : std::max<qsizetype>(4, word.size() - 1);
+        if (longestWord < std::min<qsizetype>(shortest, 255))
+            return false;
+        quint64 letters = startBit(word.front().unicode());
+        if (word.size() > 1)
+            letters |= startBit(word.at(1).unicode());
+        if (!(typoLetters & letters))
+            return false;
+    }
+    return !query.isEmpty();
 }
 
 std::optional<SearchFields::Field> SearchFields::bestPrefixMatch(const SearchQuery &query) const
@@ -238,7 +259,7 @@ std::optional<SearchFields::Field> SearchFields::bestPrefixMatch(const SearchQue
         return std::nullopt;
     const QStringList &queryWords = query.words();
     for (int f = SearchWords::Name; f < SearchWords::FieldCount; ++f) {
-        if (!m_starts[f].covers(query.needed()))
+        if ((m_fieldLetters[f] & query.needed().letters) != query.needed().letters)
             continue;
         const FoldedView words = m_words.field(Field(f));
         const bool all = std::all_of(queryWords.begin(), queryWords.end(),
@@ -264,9 +285,8 @@ quint32 SearchFields::matchingActions(const SearchQuery &query) const
         // the action.
         const FoldedView action = m_words.action(a);
         const WordStarts starts = startsOf(action);
-        WordStarts either = starts;
-        either |= m_starts[SearchWords::Name];
-        if (!either.covers(query.needed()))
+        if (((starts.letters | m_fieldLetters[SearchWords::Name]) & query.needed().letters) !=
+            query.needed().letters)
             continue;
         bool anyInAction = false;
         for (qsizetype w = 0; w < queryWords.size() && !anyInAction; ++w)
@@ -291,19 +311,9 @@ quint32 SearchFields::matchingActions(const SearchQuery &query) const
 
 bool SearchFields::typoMatch(const SearchQuery &query) const
 {
-    if (query.isEmpty())
+    if (!typoLettersAllow(m_typoLetters, m_longestWord, query))
         return false;
     const QStringList &queryWords = query.words();
-    // One edit leaves a word's first letter in place, or moves its second there, or
-    // replaces it and keeps the second: either way one of the candidate's first two
-    // letters is one of the query word's first two.
-    for (const QString &word : queryWords) {
-        quint64 letters = startBit(word.front().unicode());
-        if (word.size() > 1)
-            letters |= startBit(word.at(1).unicode());
-        if (!(m_typoLetters & letters))
-            return false;
-    }
     for (const QString &word : queryWords) {
         bool found = false;
         for (const Field f : {SearchWords::Name, SearchWords::GenericName}) {

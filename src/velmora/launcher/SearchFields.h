@@ -81,18 +81,31 @@ public:
     [[nodiscard]] bool typoMatch(const SearchQuery &query) const;
     // The starts of every field and action together: an entry whose union does not cover a
     // query can match it in no field and no action.
-    [[nodiscard]] WordStarts allStarts() const;
+    [[nodiscard]] const WordStarts &allStarts() const { return m_allStarts; }
+    // The first letters of the actions' words: a query none of whose words starts with
+    // one of them names no action.
+    [[nodiscard]] quint64 actionLetters() const { return m_anyActionStarts.letters; }
+    // First and second letters of the words of the name and generic name, and the length
+    // of their longest word (see typoLettersAllow).
+    [[nodiscard]] quint64 typoLetters() const { return m_typoLetters; }
+    [[nodiscard]] int longestWord() const { return m_longestWord; }
 
 private:
     void computeWordStarts();
 
     SearchWords m_words;
-    WordStarts m_starts[SearchWords::FieldCount];
+    // First letters of the words of each field; the pairs are only kept for all together.
+    quint64 m_fieldLetters[SearchWords::FieldCount] = {};
+    WordStarts m_allStarts;
     WordStarts m_anyActionStarts;
-    // First and second letters of the words of the name and generic name: a word within
-    // one edit of another shares a letter with its first two (see typoMatch).
     quint64 m_typoLetters = 0;
+    quint8 m_longestWord = 0; // at most 255
 };
+
+// A word within one edit of another shares a letter with its first two, and is at most
+// one letter shorter: an application whose typoLetters() lack one for some query word, or
+// whose longest word is too short for it, is no typing error of the query.
+[[nodiscard]] bool typoLettersAllow(quint64 typoLetters, int longestWord, const SearchQuery &query);
 
 // One bit per character of `text` (letters and digits their own, anything else shared):
 // a text lacking one of another's bits cannot contain it as a substring.

@@ -297,9 +297,11 @@ void modelFigures(const QString &folder, int rounds)
     const qsizetype perApp =
         qsizetype(sizeof(SearchWords) + sizeof(QList<DesktopAction>)) // in the item
         + qsizetype(sizeof(SearchFields) + sizeof(MetadataItemPtr) + 2 * sizeof(QString)) // cache
-        + qsizetype(sizeof(SearchFields) + sizeof(void *) + 2 * sizeof(bool)) // index entry
-        + qsizetype(3 * sizeof(quint64) + sizeof(WordStarts))                 // its filter
-        + qsizetype(sizeof(quint32));                                         // usage order
+        // the index entry (its two flags padded to 8 bytes) and its filter (five masks, one of
+        // them an int padded, and the starts)
+        + qsizetype(sizeof(SearchFields) + sizeof(void *) + 8) +
+        qsizetype(5 * sizeof(quint64) + sizeof(WordStarts)) +
+        qsizetype(sizeof(quint32)); // usage order
     extra.addInline(perApp * items.size());
 
     const double width = measure(200, [&](int i) { model.setTotalWidth(i % 2 ? 1000 : 1300); });

@@ -133,8 +133,9 @@ struct LauncherViewObject::SearchFilter {
     quint64 keyLetters;    // a term with a letter the key lacks is not in it
     WordStarts starts;     // of every field and action; nothing for an unknown application
     quint64 actionLetters; // see SearchFields::actionLetters
-    quint64 typoLetters;   // see SearchFields::typoLetters
-    int longestWord;       // see SearchFields::longestWord
+    quint64 actionOrNameLetters;
+    quint64 typoLetters; // see SearchFields::typoLetters
+    int longestWord;     // see SearchFields::longestWord
 };
 
 // What one keystroke needs beside the index, kept between keystrokes so that a search
@@ -707,11 +708,12 @@ void LauncherViewObject::buildSearchIndex()
             if (known) {
                 const SearchFields &words = fields->fields;
                 m_searchFilters.push_back({keyLetters, words.allStarts(), words.actionLetters(),
-                                           words.typoLetters(), words.longestWord()});
+                                           words.actionOrNameLetters(), words.typoLetters(),
+                                           words.longestWord()});
                 m_searchIndex.push_back({record, std::move(key), section.category, hidden, true,
                                          fields->item ? &fields->item->actions : nullptr, words});
             } else {
-                m_searchFilters.push_back({keyLetters, WordStarts(), 0, 0, 0});
+                m_searchFilters.push_back({keyLetters, WordStarts(), 0, 0, 0, 0});
                 m_searchIndex.push_back({record, std::move(key), section.category, hidden, false,
                                          nullptr, SearchFields()});
             }
@@ -822,8 +824,8 @@ void LauncherViewObject::updateSearchResults()
         // New Private Window. Ordered by their application's usage.
         for (const quint32 i : m_searchByScore) {
             const SearchFilter &filter = m_searchFilters[i];
-            if (!(filter.actionLetters & words.needed().letters) ||
-                !filter.starts.covers(words.needed()))
+            const quint64 needed = words.needed().letters;
+            if (!(filter.actionLetters & needed) || (filter.actionOrNameLetters & needed) != needed)
                 continue;
             const SearchEntry &entry = m_searchIndex[i];
             if (!entry.actions || outOfFocus(entry))

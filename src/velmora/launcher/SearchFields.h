@@ -85,6 +85,11 @@ public:
     // The first letters of the actions' words: a query none of whose words starts with
     // one of them names no action.
     [[nodiscard]] quint64 actionLetters() const { return m_anyActionStarts.letters; }
+    // With those of the names: every word of a query naming an action starts with one.
+    [[nodiscard]] quint64 actionOrNameLetters() const
+    {
+        return m_anyActionStarts.letters | m_fieldLetters[SearchWords::Name];
+    }
     // First and second letters of the words of the name and generic name, and the length
     // of their longest word (see typoLettersAllow).
     [[nodiscard]] quint64 typoLetters() const { return m_typoLetters; }

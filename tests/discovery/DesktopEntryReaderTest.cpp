@@ -121,29 +121,35 @@ private slots:
         QCOMPARE(parsed->item.categoryRawValue, category);
     }
 
-    // What search matches besides the name.
+    // What search matches besides the key, as folded when the entry is read.
     void searchFields_data()
     {
         QTest::addColumn<QByteArray>("contents");
-        QTest::addColumn<QString>("unlocalizedName");
+        QTest::addColumn<QString>("names");
         QTest::addColumn<QString>("genericName");
-        QTest::addColumn<QStringList>("keywords");
+        QTest::addColumn<QString>("keywords");
         QTest::addColumn<QString>("program");
-        QTest::addColumn<QStringList>("actions"); // id=name
+        QTest::addColumn<QStringList>("actions"); // id=name, and the folded names
 
         QTest::newRow("localized generic name and keywords")
             << entry("GenericName=Text Editor\nGenericName[de]=Texteditor\n"
                      "Keywords=text;plain;\nKeywords[de]=Text;Notiz;\n")
-            << "Editor"
-            << "Texteditor" << QStringList{"Text", "Notiz"} << "sh" << QStringList{};
+            << "bearbeiter editor"
+            << "texteditor"
+            << "text notiz"
+            << "sh" << QStringList{};
         QTest::newRow("program path, arguments and env")
             << QByteArray("[Desktop Entry]\nType=Application\nName=Pad\n"
                           "Exec=env GDK_BACKEND=x11 -u FOO /bin/sh -c 'x %U'\n")
-            << "Pad"
-            << "" << QStringList{} << "sh" << QStringList{};
+            << "pad"
+            << ""
+            << ""
+            << "sh" << QStringList{};
         QTest::newRow("no Exec") << QByteArray("[Desktop Entry]\nType=Application\nName=Pad\n")
-                                 << "Pad"
-                                 << "" << QStringList{} << "" << QStringList{};
+                                 << "pad"
+                                 << ""
+                                 << ""
+                                 << "" << QStringList{};
         QTest::newRow("actions in order, localized, nameless dropped")
             << entry("Actions=new-window;broken;new-private-window;missing;\n"
                      "[Desktop Action new-window]\nName=New Window\nName[de]=Neues Fenster\n"
@@ -151,9 +157,20 @@ private slots:
                      "[Desktop Action broken]\nExec=sh\n"
                      "[Desktop Action new-private-window]\nName=New Private Window\n"
                      "Exec=sh --private-window\n")
-            << "Editor"
-            << "" << QStringList{} << "sh"
-            << QStringList{"new-window=Neues Fenster", "new-private-window=New Private Window"};
+            << "bearbeiter editor"
+            << ""
+            << ""
+            << "sh"
+            << QStringList{"new-window=Neues Fenster", "new-private-window=New Private Window",
+                           "neues fenster", "new private window"};
+        QTest::newRow("case, diacritics and punctuation folded, wide text kept")
+            << QByteArray("[Desktop Entry]\nType=Application\nName=Café-Bar\n"
+                          "GenericName=Ζωγραφική_Πρόγραμμα\nKeywords=ÄRGER;x--y;\n"
+                          "Exec=/usr/bin/Ünï.bin\n")
+            << "cafe bar"
+            << "ζωγραφικη προγραμμα"
+            << "arger x y"
+            << "uni bin" << QStringList{};
 
         QByteArray manyKeywords = "Keywords=";
         QByteArray manyActions = "Actions=";
@@ -170,24 +187,38 @@ private slots:
             firstKeywords.append("k" + QString::number(i));
         for (int i = 0; i < velmora::MetadataItem::kMaxActions; ++i)
             firstActions.append("a" + QString::number(i) + "=A");
+        for (int i = 0; i < velmora::MetadataItem::kMaxActions; ++i)
+            firstActions.append("a");
         QTest::newRow("thousands of keywords and actions are bounded")
-            << entry(manyKeywords + "\n" + manyActions + "\n" + actionGroups) << "Editor"
-            << "" << firstKeywords << "sh" << firstActions;
+            << entry(manyKeywords + "\n" + manyActions + "\n" + actionGroups) << "bearbeiter editor"
+            << "" << firstKeywords.join(' ') << "sh" << firstActions;
     }
     void searchFields()
     {
+        using velmora::SearchWords;
         QFETCH(QByteArray, contents);
         const auto parsed = DesktopEntryReader::parse(contents, "/apps/x.desktop", "x.desktop", "");
         QVERIFY(parsed);
         const velmora::MetadataItem &item = parsed->item;
-        QTEST(item.unlocalizedName, "unlocalizedName");
-        QTEST(item.genericName, "genericName");
-        QTEST(item.keywords, "keywords");
-        QTEST(item.program, "program");
+        const SearchWords &words = item.searchWords;
+        QTEST(words.field(SearchWords::Name).toString(), "names");
+        QTEST(words.field(SearchWords::GenericName).toString(), "genericName");
+        QTEST(words.field(SearchWords::Keywords).toString(), "keywords");
+        QTEST(words.field(SearchWords::Program).toString(), "program");
+        // The desktop-file ID without its suffix.
+        QCOMPARE(words.field(SearchWords::DesktopID).toString(), QStringLiteral("x"));
         QStringList actions;
         for (const velmora::DesktopAction &action : item.actions)
             actions.append(action.id + "=" + action.name);
+        QCOMPARE(words.actionCount(), item.actions.size());
+        for (qsizetype a = 0; a < words.actionCount(); ++a)
+            actions.append(words.action(a).toString());
         QTEST(actions, "actions");
+        // The stored form reads back the same; a damaged one reads as no words.
+        QCOMPARE(SearchWords::fromBytes(words.bytes()), words);
+        QByteArray damaged = words.bytes();
+        damaged.chop(1);
+        QVERIFY(SearchWords::fromBytes(damaged).isEmpty());
     }
 
     void readRefusesFilesOverOneMebibyte()

@@ -34,6 +34,15 @@ QMap<QString, QString> idToName(const MetadataQuery &query)
     return out;
 }
 
+// What search matches in each result, as folded when read (or as the cache kept it).
+QMap<QString, QByteArray> idToSearchWords(const MetadataQuery &query)
+{
+    QMap<QString, QByteArray> out;
+    for (const auto &item : query.results())
+        out.insert(item->bundleID, item->searchWords.bytes());
+    return out;
+}
+
 } // namespace
 
 class MetadataQueryTest : public QObject {
@@ -338,6 +347,7 @@ private slots:
         const int everything = m_query->lastScanParsedCount();
         QVERIFY(everything > 13);
         auto expected = idToName(*m_query);
+        const auto words = idToSearchWords(*m_query);
         QVERIFY(QFileInfo::exists(cacheFile()));
         m_query.reset();
 
@@ -381,6 +391,11 @@ private slots:
         QCOMPARE(m_query->lastScanParsedCount(), parsed < 0 ? everything : parsed);
         QCOMPARE(idToName(*m_query), expected);
         QCOMPARE(setAside(), QStringList());
+        // The cache keeps what search matches, not only the names.
+        if (change == "nothing") {
+            QCOMPARE(idToSearchWords(*m_query), words);
+            QVERIFY(!words.value("org.gnome.TextEditor.desktop").isEmpty());
+        }
     }
 
     // A damaged cache costs one full parse: it is moved aside, never trusted or deleted.

@@ -109,6 +109,8 @@ private slots:
     void typoTierOnlyWhenFewResults();
     void namesFollowTheLanguage();
     void hostileEntryIsBounded();
+    void textBeyondLatin1_data();
+    void textBeyondLatin1();
     void desktopActionsInTheTileMenu();
     void actionResultStartsTheAction();
     void actionResultCanBeScrolledTo();
@@ -156,6 +158,7 @@ void SearchTiersTest::search_data()
     QTest::newRow("replaced letter") << "calculater" << QStringList{"Calculator (3)"};
     QTest::newRow("dropped letter") << "firefx" << QStringList{"Firefox ESR (3)"};
     QTest::newRow("swapped letters") << "termnial" << QStringList{"Terminal (3)", "XTerm (3)"};
+    QTest::newRow("extra letter") << "calculattor" << QStringList{"Calculator (3)"};
     QTest::newRow("typo in one of two words") << "imgae viewer" << QStringList{"Image Viewer (3)"};
     QTest::newRow("short words need no typo") << "clc" << QStringList{};
     // Desktop actions by their own words, the application's name narrowing them; the
@@ -327,6 +330,38 @@ void SearchTiersTest::hostileEntryIsBounded()
     // Keywords past the bound are not read at all.
     f.model->setSearchText(QStringLiteral("word4999"));
     QCOMPARE(f.model->searchResults().size(), 0);
+}
+
+// An entry whose words do not fit in Latin-1 is held in 16 bits: matched all the same.
+void SearchTiersTest::textBeyondLatin1_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("name substring") << "σημει" << QStringList{"Σημειωματάριο"};
+    QTest::newRow("generic name word start") << "κειμ" << QStringList{"Σημειωματάριο (2)"};
+    QTest::newRow("accents folded") << "επεξεργαστης κειμενου" << QStringList{"Σημειωματάριο (2)"};
+    QTest::newRow("capitals and final sigma") << "ΣΗΜΕΙΏΣΕΙΣ" << QStringList{"Σημειωματάριο (2)"};
+    QTest::newRow("typing error") << "κειμενυο" << QStringList{"Σημειωματάριο (3)"};
+    QTest::newRow("action") << "νέο παράθυρο" << QStringList{"Σημειωματάριο: Νέο Παράθυρο (4)"};
+}
+
+void SearchTiersTest::textBeyondLatin1()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("org.example.Notebook.desktop"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("[Desktop Entry]\nType=Application\nExec=sh\nName=Σημειωματάριο\n"
+                              "GenericName=Επεξεργαστής Κειμένου\nKeywords=Σημειώσεις;\n"
+                              "Actions=new;\n[Desktop Action new]\nName=Νέο Παράθυρο\nExec=sh\n")
+                   .toUtf8());
+    file.close();
+    QFETCH(QString, text);
+    QFETCH(QStringList, expected);
+    LauncherFixture f;
+    SearchLibrary library(f, {path});
+    f.model->setSearchText(text);
+    QCOMPARE(describe(*f.model), expected.join(QStringLiteral(", ")));
 }
 
 void SearchTiersTest::desktopActionsInTheTileMenu()

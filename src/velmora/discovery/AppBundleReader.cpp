@@ -88,6 +88,10 @@ std::optional<MetadataItem> AppBundleReader::parse(const QByteArray &plist,
     // Kept verbatim: MDSearchItem maps it by exact raw value.
     item.categoryRawValue = stringValue(root.get(), "LSApplicationCategoryType");
     item.iconName = stringValue(root.get(), "CFBundleIconFile");
+    SearchWords::Source words;
+    words.name = item.displayName;
+    words.desktopID = item.bundleID;
+    item.searchWords = SearchWords(words);
     return item;
 }
 

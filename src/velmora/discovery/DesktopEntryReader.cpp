@@ -300,11 +300,19 @@ std::optional<DesktopEntry> DesktopEntryReader::parse(const QByteArray &contents
         g_key_file_get_string(keyFile.get(), kGroup, G_KEY_FILE_DESKTOP_KEY_ICON, nullptr);
     item.iconName = icon ? QString::fromUtf8(icon) : QString();
     g_free(icon);
-    item.unlocalizedName = stringValue(keyFile.get(), G_KEY_FILE_DESKTOP_KEY_NAME).trimmed();
-    item.genericName = localizedString(keyFile.get(), kGroup, G_KEY_FILE_DESKTOP_KEY_GENERIC_NAME);
-    item.keywords = localizedList(keyFile.get(), "Keywords", MetadataItem::kMaxKeywords);
-    item.program = programName(argv);
     item.actions = desktopActions(keyFile.get());
+    SearchWords::Source words;
+    words.name = item.displayName;
+    words.englishName = stringValue(keyFile.get(), G_KEY_FILE_DESKTOP_KEY_NAME).trimmed();
+    words.genericName = localizedString(keyFile.get(), kGroup, G_KEY_FILE_DESKTOP_KEY_GENERIC_NAME);
+    words.keywords = localizedList(keyFile.get(), "Keywords", MetadataItem::kMaxKeywords);
+    words.program = programName(argv);
+    words.desktopID = desktopID;
+    if (words.desktopID.endsWith(QLatin1String(".desktop")))
+        words.desktopID.chop(8);
+    for (const DesktopAction &action : std::as_const(item.actions))
+        words.actionNames.append(action.name);
+    item.searchWords = SearchWords(words);
 
     entry.displayable = required &&
                         !g_key_file_get_boolean(keyFile.get(), kGroup,

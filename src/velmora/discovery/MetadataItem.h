@@ -1,5 +1,7 @@
 #pragma once
 
+#include "velmora/discovery/SearchWords.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -31,12 +33,11 @@ struct MetadataItem {
     QString categoryRawValue; // LSApplicationCategoryType, or the mapped Categories; may be empty
     QStringList desktopCategories; // freedesktop Categories (desktop entries only)
     QString iconName;              // Icon= or CFBundleIconFile; may be empty
-    // What search matches besides the name (desktop entries only; all may be empty).
-    QString unlocalizedName;      // Name without a locale, usually English
-    QString genericName;          // localized GenericName
-    QStringList keywords;         // localized Keywords, at most kMaxKeywords
-    QString program;              // file name of Exec's program
-    QList<DesktopAction> actions; // Actions= in their order, at most kMaxActions
+    QList<DesktopAction> actions;  // Actions= in their order, at most kMaxActions
+    // What search matches besides the key, folded when the entry is read: the names in
+    // the current language and without a locale, the localized GenericName and Keywords
+    // (at most kMaxKeywords), Exec's program, the desktop-file ID and the actions' names.
+    SearchWords searchWords;
 
     // Bounds against hostile files: a list of thousands costs nothing beyond these.
     static constexpr qsizetype kMaxKeywords = 64;
@@ -53,11 +54,8 @@ struct MetadataItem {
         visit(item.categoryRawValue);
         visit(item.desktopCategories);
         visit(item.iconName);
-        visit(item.unlocalizedName);
-        visit(item.genericName);
-        visit(item.keywords);
-        visit(item.program);
         visit(item.actions);
+        visit(item.searchWords);
     }
 };
 

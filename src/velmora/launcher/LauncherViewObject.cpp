@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <limits>
 #include <map>
+#include <numeric>
 #include <unordered_map>
 
 namespace velmora {
@@ -84,6 +85,18 @@ qsizetype graphemesBefore(const QString &text, qsizetype offset)
     return count;
 }
 
+// Asks for the words' block ahead of its use. GCC drops a plain __builtin_prefetch here
+// (it has no visible effect), so on x86-64 the instruction is written out.
+inline void fetchWords(const SearchWords &words)
+{
+    const char *block = words.bytes().constData();
+#if defined(__x86_64__)
+    asm volatile("prefetcht0 %0" : : "m"(*block));
+#else
+    __builtin_prefetch(block);
+#endif
+}
+
 bool sameCategory(const Category *a, const Category *b)
 {
     return a == b || (a && b && *a == *b);
@@ -108,10 +121,39 @@ struct LauncherViewObject::SearchEntry {
     AppRecord *record;
     QString key;
     Category *category;
-    const SearchFields *fields;          // null: the application was not discovered this run
-    const QList<DesktopAction> *actions; // null with fields
-    WordStarts starts;                   // of every field and action: the quick refusal
-    double score;                        // the usage score, which orders the later tiers
+    bool hidden; // in the Hidden category: listed after every other match
+    bool known;  // discovered this run; else `fields` and `actions` hold nothing
+    const QList<DesktopAction> *actions;
+    SearchFields fields; // a copy sharing discovery's words
+};
+
+// What a keystroke reads of every application, apart and small: a pass over thousands
+// touches a few cache lines instead of each index entry and its words.
+struct LauncherViewObject::SearchFilter {
+    quint64 keyLetters;    // a term with a letter the key lacks is not in it
+    WordStarts starts;     // of every field and action; nothing for an unknown application
+    quint64 actionLetters; // see SearchFields::actionLetters
+    quint64 actionOrNameLetters;
+    quint64 typoLetters; // see SearchFields::typoLetters
+    int longestWord;     // see SearchFields::longestWord
+};
+
+// What one keystroke needs beside the index, kept between keystrokes so that a search
+// over thousands of applications allocates nothing but its results.
+struct LauncherViewObject::SearchScratch {
+    struct Match {
+        quint32 entry;
+        qint32 action; // index into the entry's actions; -1: the application itself
+        SearchTier tier;
+    };
+    std::vector<quint8> found;
+    std::vector<std::pair<quint32, quint32>> positions; // tier 1: (match position, entry)
+    std::vector<quint32> counts;
+    std::vector<quint32> ordered;
+    std::vector<quint32> candidates; // passed the filters, in usage order
+    std::vector<quint32> byQuality[SearchWords::FieldCount];
+    std::vector<Match> shown;
+    std::vector<Match> hidden; // after every other match
 };
 
 LauncherEnvironment LauncherEnvironment::shared()
@@ -653,17 +695,37 @@ QList<DesktopAction> LauncherViewObject::desktopActions(const QString &path) con
 void LauncherViewObject::buildSearchIndex()
 {
     m_searchIndex.clear();
+    m_searchFilters.clear();
+    std::vector<double> scores;
     for (const LauncherSection &section : std::as_const(m_launcherContent)) {
         for (AppRecord *record : section.apps) {
             const auto fields = m_searchFields.constFind(record->path());
             const bool known = fields != m_searchFields.constEnd();
-            m_searchIndex.push_back({record, record->searchKey(), section.category,
-                                     known ? &fields->fields : nullptr,
-                                     known && fields->item ? &fields->item->actions : nullptr,
-                                     known ? fields->fields.allStarts() : WordStarts(),
-                                     m_scores.value(record->path(), 0.0)});
+            QString key = record->searchKey();
+            const quint64 keyLetters = lettersOf(key);
+            const Category *category = record->category();
+            const bool hidden = category && category->reservedType() == ReservedType::hidden;
+            if (known) {
+                const SearchFields &words = fields->fields;
+                m_searchFilters.push_back({keyLetters, words.allStarts(), words.actionLetters(),
+                                           words.actionOrNameLetters(), words.typoLetters(),
+                                           words.longestWord()});
+                m_searchIndex.push_back({record, std::move(key), section.category, hidden, true,
+                                         fields->item ? &fields->item->actions : nullptr, words});
+            } else {
+                m_searchFilters.push_back({keyLetters, WordStarts(), 0, 0, 0, 0});
+                m_searchIndex.push_back({record, std::move(key), section.category, hidden, false,
+                                         nullptr, SearchFields()});
+            }
+            scores.push_back(m_scores.value(record->path(), 0.0));
         }
     }
+    // The later tiers list the applications by descending usage, equal scores in library
+    // order: walking the index in this order leaves them nothing to sort.
+    m_searchByScore.resize(m_searchIndex.size());
+    std::iota(m_searchByScore.begin(), m_searchByScore.end(), quint32(0));
+    std::stable_sort(m_searchByScore.begin(), m_searchByScore.end(),
+                     [&scores](quint32 a, quint32 b) { return scores[a] > scores[b]; });
     m_searchIndexValid = true;
 }
 
@@ -679,96 +741,139 @@ void LauncherViewObject::updateSearchResults()
 
     if (!m_searchIndexValid)
         buildSearchIndex();
-    struct Match {
-        qsizetype position; // tier 1: match position; later tiers: match quality
-        double score;
-        const SearchEntry *entry;
-        bool hidden;
-        SearchTier tier;
-        int action = -1; // index into the entry's actions; -1: the application itself
+    if (!m_searchScratch)
+        m_searchScratch = std::make_unique<SearchScratch>();
+    SearchScratch &scratch = *m_searchScratch;
+    using Match = SearchScratch::Match;
+    scratch.found.assign(m_searchIndex.size(), 0);
+    scratch.shown.clear();
+    scratch.hidden.clear();
+    // Hidden applications come after every other match, each group keeping its order.
+    const auto take = [this, &scratch](quint32 i, SearchTier tier, qint32 action = -1) {
+        (m_searchIndex[i].hidden ? scratch.hidden : scratch.shown)
+            .push_back(Match{i, action, tier});
     };
-    const auto isHidden = [](const SearchEntry &entry) {
-        const Category *category = entry.record->category();
-        return category && category->reservedType() == ReservedType::hidden;
+    // The words of the candidates a few steps ahead are fetched while one is compared: each
+    // is a block of its own, and waiting for memory is most of the work when thousands match.
+    const auto fetchAhead = [this, &scratch](std::size_t k) {
+        if (k + 8 < scratch.candidates.size())
+            fetchWords(m_searchIndex[scratch.candidates[k + 8]].fields.words());
     };
-    std::vector<Match> matches;
-    std::vector<bool> found(m_searchIndex.size(), false);
+    const auto outOfFocus = [this](const SearchEntry &entry) {
+        return m_focusedCategory && !sameCategory(entry.category, m_focusedCategory);
+    };
+
+    // The key's substring, by match position; equal positions in library order. A counting
+    // sort: positions are small and there may be thousands of matches.
+    scratch.positions.clear();
+    quint32 lastPosition = 0;
+    const quint64 termLetters = lettersOf(term);
     for (std::size_t i = 0; i < m_searchIndex.size(); ++i) {
+        if ((m_searchFilters[i].keyLetters & termLetters) != termLetters)
+            continue;
         const SearchEntry &entry = m_searchIndex[i];
-        if (m_focusedCategory && !sameCategory(entry.category, m_focusedCategory))
+        if (outOfFocus(entry))
             continue;
         const qsizetype at = entry.key.indexOf(term);
         if (at < 0)
             continue;
-        found[i] = true;
-        matches.push_back(
-            {graphemesBefore(entry.key, at), 0, &entry, isHidden(entry), SearchTier::key});
+        scratch.found[i] = 1;
+        const auto position = quint32(graphemesBefore(entry.key, at));
+        lastPosition = std::max(lastPosition, position);
+        scratch.positions.emplace_back(position, quint32(i));
     }
-    std::stable_sort(matches.begin(), matches.end(),
-                     [](const Match &a, const Match &b) { return a.position < b.position; });
+    if (!scratch.positions.empty()) {
+        scratch.counts.assign(std::size_t(lastPosition) + 2, 0);
+        for (const auto &[position, entry] : scratch.positions)
+            ++scratch.counts[position + 1];
+        for (std::size_t p = 1; p < scratch.counts.size(); ++p)
+            scratch.counts[p] += scratch.counts[p - 1];
+        scratch.ordered.resize(scratch.positions.size());
+        for (const auto &[position, entry] : scratch.positions)
+            scratch.ordered[scratch.counts[position]++] = entry;
+        for (const quint32 i : scratch.ordered)
+            take(i, SearchTier::key);
+    }
 
     const SearchQuery words(matchKeywords() ? m_searchText : QString());
-    const auto laterTier = [&](SearchTier tier, bool quickRefusal, auto matchQuality) {
-        const std::size_t first = matches.size();
-        for (std::size_t i = 0; i < m_searchIndex.size(); ++i) {
-            const SearchEntry &entry = m_searchIndex[i];
-            if (found[i] || !entry.fields ||
-                (quickRefusal && !entry.starts.covers(words.needed())) ||
-                (m_focusedCategory && !sameCategory(entry.category, m_focusedCategory)))
-                continue;
-            const std::optional<qsizetype> quality = matchQuality(*entry.fields);
-            if (!quality)
-                continue;
-            found[i] = true;
-            matches.push_back({*quality, entry.score, &entry, isHidden(entry), tier});
-        }
-        std::stable_sort(
-            matches.begin() + qsizetype(first), matches.end(), [](const Match &a, const Match &b) {
-                return a.position != b.position ? a.position < b.position : a.score > b.score;
-            });
-    };
     if (!words.isEmpty()) {
-        laterTier(SearchTier::words, true, [&words](const SearchFields &fields) {
-            const auto field = fields.bestPrefixMatch(words);
-            return field ? std::optional<qsizetype>(*field) : std::nullopt;
-        });
-        // Actions of applications found or not: "firefox" lists Firefox, "private" its
-        // New Private Window. Ordered by their application's usage.
-        const std::size_t first = matches.size();
-        for (const SearchEntry &entry : m_searchIndex) {
-            if (!entry.fields || !entry.actions || !entry.starts.covers(words.needed()) ||
-                (m_focusedCategory && !sameCategory(entry.category, m_focusedCategory)))
+        // Word starts, by the quality of the field, then by usage.
+        for (std::vector<quint32> &quality : scratch.byQuality)
+            quality.clear();
+        scratch.candidates.clear();
+        for (const quint32 i : m_searchByScore) {
+            if (!scratch.found[i] && m_searchFilters[i].starts.covers(words.needed()))
+                scratch.candidates.push_back(i);
+        }
+        for (std::size_t k = 0; k < scratch.candidates.size(); ++k) {
+            fetchAhead(k);
+            const quint32 i = scratch.candidates[k];
+            const SearchEntry &entry = m_searchIndex[i];
+            if (outOfFocus(entry))
                 continue;
-            const quint32 actions = entry.fields->matchingActions(words);
-            for (int action = 0; action < entry.actions->size() && action < 32; ++action) {
-                if (actions & (quint32(1) << action))
-                    matches.push_back(
-                        {0, entry.score, &entry, isHidden(entry), SearchTier::action, action});
+            if (const auto field = entry.fields.bestPrefixMatch(words)) {
+                scratch.found[i] = 1;
+                scratch.byQuality[*field].push_back(i);
             }
         }
-        std::stable_sort(matches.begin() + qsizetype(first), matches.end(),
-                         [](const Match &a, const Match &b) { return a.score > b.score; });
+        for (const std::vector<quint32> &quality : scratch.byQuality) {
+            for (const quint32 i : quality)
+                take(i, SearchTier::words);
+        }
+        // Actions of applications found or not: "firefox" lists Firefox, "private" its
+        // New Private Window. Ordered by their application's usage.
+        for (const quint32 i : m_searchByScore) {
+            const SearchFilter &filter = m_searchFilters[i];
+            const quint64 needed = words.needed().letters;
+            if (!(filter.actionLetters & needed) || (filter.actionOrNameLetters & needed) != needed)
+                continue;
+            const SearchEntry &entry = m_searchIndex[i];
+            if (!entry.actions || outOfFocus(entry))
+                continue;
+            const quint32 actions = entry.fields.matchingActions(words);
+            for (qint32 action = 0; actions && action < entry.actions->size() && action < 32;
+                 ++action) {
+                if (actions & (quint32(1) << action))
+                    take(i, SearchTier::action, action);
+            }
+        }
         // Only when little was found, so that guesses never bury what was typed exactly.
-        if (matches.size() < std::size_t(kFewResults)) {
-            laterTier(SearchTier::typo, false, [&words](const SearchFields &fields) {
-                return fields.typoMatch(words) ? std::optional<qsizetype>(0) : std::nullopt;
-            });
+        if (scratch.shown.size() + scratch.hidden.size() < std::size_t(kFewResults)) {
+            scratch.candidates.clear();
+            for (const quint32 i : m_searchByScore) {
+                if (!scratch.found[i] && typoLettersAllow(m_searchFilters[i].typoLetters,
+                                                          m_searchFilters[i].longestWord, words))
+                    scratch.candidates.push_back(i);
+            }
+            for (std::size_t k = 0; k < scratch.candidates.size(); ++k) {
+                fetchAhead(k);
+                const quint32 i = scratch.candidates[k];
+                const SearchEntry &entry = m_searchIndex[i];
+                if (outOfFocus(entry))
+                    continue;
+                if (entry.fields.typoMatch(words)) {
+                    scratch.found[i] = 1;
+                    take(i, SearchTier::typo);
+                }
+            }
         }
     }
-    // Hidden applications come after every other match, each group keeping its order.
-    std::stable_partition(matches.begin(), matches.end(), [](const Match &m) { return !m.hidden; });
     QList<GridElement> results;
     QList<SearchTier> tiers;
-    results.reserve(qsizetype(matches.size()));
-    tiers.reserve(qsizetype(matches.size()));
-    for (const Match &match : matches) {
-        if (match.action < 0) {
-            results.append(GridElement::app(match.entry->record));
-        } else {
-            const DesktopAction &action = match.entry->actions->at(match.action);
-            results.append(GridElement::action(match.entry->record, action.id, action.name));
+    const qsizetype count = qsizetype(scratch.shown.size() + scratch.hidden.size());
+    results.reserve(count);
+    tiers.reserve(count);
+    for (const std::vector<Match> *group : {&scratch.shown, &scratch.hidden}) {
+        for (const Match &match : *group) {
+            const SearchEntry &entry = m_searchIndex[match.entry];
+            if (match.action < 0) {
+                results.append(GridElement::app(entry.record));
+            } else {
+                const DesktopAction &action = entry.actions->at(match.action);
+                results.append(GridElement::action(entry.record, action.id, action.name));
+            }
+            tiers.append(match.tier);
         }
-        tiers.append(match.tier);
     }
     setSearchResults(std::move(results), std::move(tiers));
 }

@@ -351,6 +351,8 @@ signals:
 
 private:
     struct SearchEntry;
+    struct SearchFilter;
+    struct SearchScratch;
 
     void say(const QString &message) const;
     void storeSaveErrorChanged();
@@ -420,6 +422,10 @@ private:
     bool m_gridBatchDirty = false;
     int m_gridColumnCount = 1;
     std::vector<SearchEntry> m_searchIndex;
+    std::vector<SearchFilter> m_searchFilters; // one per index entry, in the same order
+    // Indexes into m_searchIndex by descending usage score, equal scores in index order.
+    std::vector<quint32> m_searchByScore;
+    std::unique_ptr<SearchScratch> m_searchScratch;
     bool m_searchIndexValid = false;
     // Per application path, made when discovery hands over a new list (never per keystroke).
     struct CachedFields {

@@ -6,50 +6,108 @@ namespace velmora {
 
 namespace {
 
-// `word` starts a word of the space-separated `words`. Walks the word starts rather than
-// searching the whole text: fields are short and a one-letter query occurs everywhere.
-bool startsAWord(QStringView words, QStringView word)
+// The stored text is Latin-1 or UTF-16, the query always UTF-16: one unit compares as
+// one code unit either way.
+template <typename Char> bool equalUnits(const Char *text, const char16_t *word, qsizetype size)
 {
-    if (word.isEmpty())
+    for (qsizetype i = 0; i < size; ++i) {
+        if (char16_t(text[i]) != word[i])
+            return false;
+    }
+    return true;
+}
+
+// `word` starts a word of the space-separated text. Walks the word starts rather than
+// searching the whole text: fields are short and a one-letter query occurs everywhere.
+template <typename Char>
+bool startsAWord(const Char *text, qsizetype size, const char16_t *word, qsizetype length)
+{
+    if (length == 0)
         return false;
-    const QChar first = word.front();
-    const qsizetype last = words.size() - word.size();
-    const QChar *text = words.data();
+    const qsizetype last = size - length;
     for (qsizetype at = 0; at <= last;) {
-        if (text[at] == first && words.sliced(at, word.size()) == word)
+        if (char16_t(text[at]) == word[0] && equalUnits(text + at, word, length))
             return true;
-        while (at < last && text[at] != QLatin1Char(' '))
+        while (at < last && text[at] != Char(' '))
             ++at;
         at += 1;
     }
     return false;
 }
 
-// Within one edit of the start of a word of `words`.
-bool nearlyStartsAWord(QStringView words, QStringView word)
+bool startsAWord(const FoldedView &words, QStringView word)
 {
-    qsizetype begin = 0;
-    while (begin < words.size()) {
-        qsizetype end = words.indexOf(QLatin1Char(' '), begin);
-        if (end < 0)
-            end = words.size();
-        const QStringView candidate = words.mid(begin, end - begin);
-        // Both sides of four letters or more: a guess from three letters is noise.
-        for (qsizetype length = word.size() - 1; length <= word.size() + 1; ++length) {
-            if (length >= 4 && length <= candidate.size() &&
-                withinOneEdit(word, candidate.first(length)))
-                return true;
+    return words.visit([word](const auto *text, qsizetype size) {
+        return startsAWord(text, size, word.utf16(), word.size());
+    });
+}
+
+// One insertion, deletion, substitution or swap turns `a` into `b`.
+template <typename A, typename B>
+bool withinOneEdit(const A *a, qsizetype la, const B *b, qsizetype lb)
+{
+    if (la - lb > 1 || lb - la > 1)
+        return false;
+    const auto same = [](const auto *x, const auto *y, qsizetype n) {
+        for (qsizetype k = 0; k < n; ++k) {
+            if (char16_t(x[k]) != char16_t(y[k]))
+                return false;
         }
-        begin = end + 1;
+        return true;
+    };
+    qsizetype i = 0;
+    while (i < la && i < lb && char16_t(a[i]) == char16_t(b[i]))
+        ++i;
+    if (i == la && i == lb)
+        return true;
+    if (la == lb) {
+        if (same(a + i + 1, b + i + 1, la - i - 1))
+            return true; // one letter replaced
+        return i + 1 < la && char16_t(a[i]) == char16_t(b[i + 1]) &&
+               char16_t(a[i + 1]) == char16_t(b[i]) &&
+               same(a + i + 2, b + i + 2, la - i - 2); // neighbours swapped
     }
-    return false;
+    if (la < lb)
+        return same(a + i, b + i + 1, la - i); // one letter missing from a
+    return same(a + i + 1, b + i, lb - i);     // one letter too many in a
+}
+
+// Within one edit of the start of a word of the space-separated text.
+bool nearlyStartsAWord(const FoldedView &words, QStringView word)
+{
+    return words.visit([word](const auto *text, qsizetype size) {
+        qsizetype begin = 0;
+        while (begin < size) {
+            qsizetype end = begin;
+            while (end < size && text[end] != ' ')
+                ++end;
+            const qsizetype candidate = end - begin;
+            // One edit keeps one of the first two letters among the other's first two (see
+            // typoMatch); both sides have four letters or more, a guess from three is noise.
+            const char16_t c0 = char16_t(text[begin]);
+            const char16_t c1 = candidate > 1 ? char16_t(text[begin + 1]) : 0;
+            const char16_t w0 = word.at(0).unicode();
+            const char16_t w1 = word.at(1).unicode();
+            if (candidate < std::max<qsizetype>(4, word.size() - 1) ||
+                (c0 != w0 && c0 != w1 && c1 != w0 && c1 != w1)) {
+                begin = end + 1;
+                continue;
+            }
+            for (qsizetype length = word.size() - 1; length <= word.size() + 1; ++length) {
+                if (length >= 4 && length <= candidate &&
+                    withinOneEdit(word.utf16(), word.size(), text + begin, length))
+                    return true;
+            }
+            begin = end + 1;
+        }
+        return false;
+    });
 }
 
 // Letters and digits get bits of their own (a plain code modulo 64 would put the digits,
 // which most names hold, on "p" to "y"); anything else shares the rest.
-unsigned bitIndex(QChar c)
+unsigned bitIndex(char16_t u)
 {
-    const char16_t u = c.unicode();
     if (u >= u'a' && u <= u'z')
         return u - u'a';
     if (u >= u'0' && u <= u'9')
@@ -57,12 +115,12 @@ unsigned bitIndex(QChar c)
     return 36 + u % 28;
 }
 
-quint64 startBit(QChar first)
+quint64 startBit(char16_t first)
 {
     return quint64(1) << bitIndex(first);
 }
 
-quint64 pairBit(QChar first, QChar second)
+quint64 pairBit(char16_t first, char16_t second)
 {
     return quint64(1) << ((bitIndex(first) * 37u + bitIndex(second)) % 64);
 }
@@ -70,9 +128,16 @@ quint64 pairBit(QChar first, QChar second)
 WordStarts startsOfWord(QStringView word)
 {
     WordStarts starts;
-    starts.letters = startBit(word.front());
+    starts.letters = startBit(word.front().unicode());
     if (word.size() > 1)
-        starts.pairs = pairBit(word.at(0), word.at(1));
+        starts.pairs = pairBit(word.at(0).unicode(), word.at(1).unicode());
+    return starts;
+}
+
+WordStarts startsOf(const FoldedView &words)
+{
+    WordStarts starts;
+    starts.addWords(words);
     return starts;
 }
 
@@ -86,52 +151,21 @@ QString desktopIDWithoutSuffix(const MetadataItem &item)
 
 } // namespace
 
-QString foldForSearch(QStringView text, qsizetype maxLength)
+void WordStarts::addWords(const FoldedView &words)
 {
-    const QString decomposed = text.first(std::min(text.size(), maxLength))
-                                   .toString()
-                                   .normalized(QString::NormalizationForm_KD)
-                                   .toCaseFolded();
-    QString out;
-    out.reserve(decomposed.size());
-    for (qsizetype i = 0; i < decomposed.size(); ++i) {
-        char32_t code = decomposed.at(i).unicode();
-        qsizetype units = 1;
-        if (QChar::isHighSurrogate(code) && i + 1 < decomposed.size() &&
-            decomposed.at(i + 1).isLowSurrogate()) {
-            code = QChar::surrogateToUcs4(decomposed.at(i), decomposed.at(i + 1));
-            units = 2;
+    words.visit([this](const auto *text, qsizetype size) {
+        for (qsizetype i = 0; i < size; ++i) {
+            if (text[i] == ' ' || (i > 0 && text[i - 1] != ' '))
+                continue;
+            letters |= startBit(char16_t(text[i]));
+            if (i + 1 < size && text[i + 1] != ' ')
+                pairs |= pairBit(char16_t(text[i]), char16_t(text[i + 1]));
         }
-        if (QChar::category(code) == QChar::Mark_NonSpacing) {
-            i += units - 1;
-            continue;
-        }
-        if (QChar::isLetterOrNumber(code)) {
-            out.append(decomposed.mid(i, units));
-        } else if (!out.isEmpty() && !out.endsWith(QLatin1Char(' '))) {
-            out.append(QLatin1Char(' '));
-        }
-        i += units - 1;
-    }
-    if (out.endsWith(QLatin1Char(' ')))
-        out.chop(1);
-    out.squeeze();
-    return out;
-}
-
-void WordStarts::addWords(QStringView words)
-{
-    for (qsizetype i = 0; i < words.size(); ++i) {
-        if (words.at(i) == QLatin1Char(' ') || (i > 0 && words.at(i - 1) != QLatin1Char(' ')))
-            continue;
-        letters |= startBit(words.at(i));
-        if (i + 1 < words.size() && words.at(i + 1) != QLatin1Char(' '))
-            pairs |= pairBit(words.at(i), words.at(i + 1));
-    }
+    });
 }
 
 SearchQuery::SearchQuery(const QString &text)
-    : m_words(foldForSearch(text, SearchFields::kMaxFieldLength)
+    : m_words(foldForSearch(text, SearchWords::kMaxFieldLength)
                   .split(QLatin1Char(' '), Qt::SkipEmptyParts))
 {
     m_starts.reserve(m_words.size());
@@ -141,76 +175,82 @@ SearchQuery::SearchQuery(const QString &text)
     }
 }
 
+quint64 lettersOf(QStringView text)
+{
+    quint64 letters = 0;
+    for (const QChar c : text)
+        letters |= startBit(c.unicode());
+    return letters;
+}
+
 bool withinOneEdit(QStringView a, QStringView b)
 {
-    const qsizetype la = a.size();
-    const qsizetype lb = b.size();
-    if (la - lb > 1 || lb - la > 1)
-        return false;
-    qsizetype i = 0;
-    while (i < la && i < lb && a.at(i) == b.at(i))
-        ++i;
-    if (i == la && i == lb)
-        return true;
-    if (la == lb) {
-        if (a.sliced(i + 1) == b.sliced(i + 1))
-            return true; // one letter replaced
-        return i + 1 < la && a.at(i) == b.at(i + 1) && a.at(i + 1) == b.at(i) &&
-               a.sliced(i + 2) == b.sliced(i + 2); // neighbours swapped
-    }
-    if (la < lb)
-        return a.sliced(i) == b.sliced(i + 1); // one letter missing from a
-    return a.sliced(i + 1) == b.sliced(i);     // one letter too many in a
+    return withinOneEdit(a.utf16(), a.size(), b.utf16(), b.size());
 }
 
 SearchFields::SearchFields(const QString &shownName, const MetadataItem *item)
 {
-    QString names = shownName;
-    if (item && !item->unlocalizedName.isEmpty() && item->unlocalizedName != shownName)
-        names += QLatin1Char(' ') + item->unlocalizedName.left(kMaxFieldLength);
-    m_fields[Name] = foldForSearch(names, 2 * kMaxFieldLength + 1);
-    if (!item) {
-        computeWordStarts();
-        return;
+    if (item && !item->searchWords.isEmpty()) {
+        // Discovery's words, shared; a name shown other than the one read is added.
+        m_words = shownName == item->displayName ? item->searchWords
+                                                 : item->searchWords.withShownName(shownName);
+    } else {
+        SearchWords::Source source;
+        source.name = shownName;
+        if (item) {
+            source.desktopID = desktopIDWithoutSuffix(*item);
+            for (const DesktopAction &action : item->actions)
+                source.actionNames.append(action.name);
+        }
+        m_words = SearchWords(source);
     }
-    m_fields[GenericName] = foldForSearch(item->genericName, kMaxFieldLength);
-    m_fields[Keywords] = foldForSearch(item->keywords.join(QLatin1Char(' ')), kMaxKeywordsLength);
-    m_fields[Program] = foldForSearch(item->program, kMaxFieldLength);
-    m_fields[DesktopID] = foldForSearch(desktopIDWithoutSuffix(*item), kMaxFieldLength);
-    m_actionWords.reserve(item->actions.size());
-    for (const DesktopAction &action : item->actions)
-        m_actionWords.append(foldForSearch(action.name, kMaxFieldLength));
     computeWordStarts();
 }
 
 void SearchFields::computeWordStarts()
 {
-    for (int f = Name; f < FieldCount; ++f)
-        m_starts[f].addWords(m_fields[f]);
-    m_actionStarts.reserve(m_actionWords.size());
-    for (const QString &action : std::as_const(m_actionWords)) {
-        m_actionStarts.append(WordStarts());
-        m_actionStarts.last().addWords(action);
-        m_anyActionStarts |= m_actionStarts.last();
+    for (int f = SearchWords::Name; f < SearchWords::FieldCount; ++f) {
+        const WordStarts starts = startsOf(m_words.field(Field(f)));
+        m_fieldLetters[f] = starts.letters;
+        m_allStarts |= starts;
     }
-    for (const Field f : {Name, GenericName}) {
-        const QString &words = m_fields[f];
-        for (qsizetype i = 1; i < words.size(); ++i) {
-            if (words.at(i) != QLatin1Char(' ') && (i == 1 || words.at(i - 2) == QLatin1Char(' ')))
-                m_typoLetters |= startBit(words.at(i));
-        }
-        m_typoLetters |= m_starts[f].letters;
+    for (qsizetype a = 0; a < m_words.actionCount(); ++a)
+        m_anyActionStarts.addWords(m_words.action(a));
+    m_allStarts |= m_anyActionStarts;
+    for (const Field f : {SearchWords::Name, SearchWords::GenericName}) {
+        m_words.field(f).visit([this](const auto *text, qsizetype size) {
+            qsizetype wordStart = 0;
+            for (qsizetype i = 0; i <= size; ++i) {
+                if (i == size || text[i] == ' ') {
+                    m_longestWord = quint8(std::min<qsizetype>(
+                        255, std::max<qsizetype>(m_longestWord, i - wordStart)));
+                    wordStart = i + 1;
+                } else if (i <= 1 || text[i - 2] == ' ' || text[i - 1] == ' ') {
+                    m_typoLetters |= startBit(char16_t(text[i]));
+                }
+            }
+        });
     }
 }
 
-WordStarts SearchFields::allStarts() const
+bool typoLettersAllow(quint64 typoLetters, int longestWord, const SearchQuery &query)
 {
-    WordStarts all;
-    for (const WordStarts &starts : m_starts)
-        all |= starts;
-    for (const WordStarts &starts : m_actionStarts)
-        all |= starts;
-    return all;
+    // One edit leaves a word's first letter in place, or moves its second there, or
+    // replaces it and keeps the second: either way one of the candidate's first two
+    // letters is one of the query word's first two. A word matched without an edit is at
+    // least as long as the query word; with one, at least four letters and one fewer.
+    for (const QString &word : query.words()) {
+        const qsizetype shortest =
+            word.size() < 4 ? word.size() : std::max<qsizetype>(4, word.size() - 1);
+        if (longestWord < std::min<qsizetype>(shortest, 255))
+            return false;
+        quint64 letters = startBit(word.front().unicode());
+        if (word.size() > 1)
+            letters |= startBit(word.at(1).unicode());
+        if (!(typoLetters & letters))
+            return false;
+    }
+    return !query.isEmpty();
 }
 
 std::optional<SearchFields::Field> SearchFields::bestPrefixMatch(const SearchQuery &query) const
@@ -218,10 +258,10 @@ std::optional<SearchFields::Field> SearchFields::bestPrefixMatch(const SearchQue
     if (query.isEmpty())
         return std::nullopt;
     const QStringList &queryWords = query.words();
-    for (int f = Name; f < FieldCount; ++f) {
-        if (!m_starts[f].covers(query.needed()))
+    for (int f = SearchWords::Name; f < SearchWords::FieldCount; ++f) {
+        if ((m_fieldLetters[f] & query.needed().letters) != query.needed().letters)
             continue;
-        const QString &words = m_fields[f];
+        const FoldedView words = m_words.field(Field(f));
         const bool all = std::all_of(queryWords.begin(), queryWords.end(),
                                      [&words](const QString &w) { return startsAWord(words, w); });
         if (all)
@@ -239,21 +279,20 @@ quint32 SearchFields::matchingActions(const SearchQuery &query) const
         anyInActions = m_anyActionStarts.covers(query.starts(w));
     if (!anyInActions)
         return found;
-    const QString &names = m_fields[Name];
-    for (qsizetype a = 0; a < m_actionWords.size() && a < 32; ++a) {
+    const FoldedView names = m_words.field(SearchWords::Name);
+    for (qsizetype a = 0; a < m_words.actionCount() && a < 32; ++a) {
         // Every word must start a word of this action or of the names, one at least of
         // the action.
-        const WordStarts &starts = m_actionStarts.at(a);
-        WordStarts either = starts;
-        either |= m_starts[Name];
-        if (!either.covers(query.needed()))
+        const FoldedView action = m_words.action(a);
+        const WordStarts starts = startsOf(action);
+        if (((starts.letters | m_fieldLetters[SearchWords::Name]) & query.needed().letters) !=
+            query.needed().letters)
             continue;
         bool anyInAction = false;
         for (qsizetype w = 0; w < queryWords.size() && !anyInAction; ++w)
             anyInAction = starts.covers(query.starts(w));
         if (!anyInAction)
             continue;
-        const QString &action = m_actionWords.at(a);
         bool namesAction = false;
         bool all = true;
         for (const QString &word : queryWords) {
@@ -272,23 +311,13 @@ quint32 SearchFields::matchingActions(const SearchQuery &query) const
 
 bool SearchFields::typoMatch(const SearchQuery &query) const
 {
-    if (query.isEmpty())
+    if (!typoLettersAllow(m_typoLetters, m_longestWord, query))
         return false;
     const QStringList &queryWords = query.words();
-    // One edit leaves a word's first letter in place, or moves its second there, or
-    // replaces it and keeps the second: either way one of the candidate's first two
-    // letters is one of the query word's first two.
-    for (const QString &word : queryWords) {
-        quint64 letters = startBit(word.front());
-        if (word.size() > 1)
-            letters |= startBit(word.at(1));
-        if (!(m_typoLetters & letters))
-            return false;
-    }
     for (const QString &word : queryWords) {
         bool found = false;
-        for (const Field f : {Name, GenericName}) {
-            const QString &words = m_fields[f];
+        for (const Field f : {SearchWords::Name, SearchWords::GenericName}) {
+            const FoldedView words = m_words.field(f);
             if (startsAWord(words, word) || (word.size() >= 4 && nearlyStartsAWord(words, word))) {
                 found = true;
                 break;
@@ -298,21 +327,6 @@ bool SearchFields::typoMatch(const SearchQuery &query) const
             return false;
     }
     return true;
-}
-
-qsizetype SearchFields::byteSize() const
-{
-    qsizetype bytes = sizeof(*this);
-    for (const QString &field : m_fields) {
-        if (!field.isEmpty())
-            bytes += field.capacity() * qsizetype(sizeof(QChar)) + 16; // the shared header
-    }
-    if (!m_actionWords.isEmpty())
-        bytes += m_actionWords.capacity() * qsizetype(sizeof(QString)) + 16 +
-                 m_actionStarts.capacity() * qsizetype(sizeof(WordStarts)) + 16;
-    for (const QString &action : m_actionWords)
-        bytes += action.capacity() * qsizetype(sizeof(QChar)) + 16;
-    return bytes;
 }
 
 } // namespace velmora

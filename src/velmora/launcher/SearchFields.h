@@ -1,5 +1,7 @@
 #pragma once
 
+#include "velmora/discovery/SearchWords.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -22,7 +24,7 @@ struct WordStarts {
     quint64 pairs = 0;
 
     // Adds every word of space-separated `words`.
-    void addWords(QStringView words);
+    void addWords(const FoldedView &words);
     [[nodiscard]] bool covers(const WordStarts &needed) const
     {
         return (letters & needed.letters) == needed.letters &&
@@ -53,24 +55,19 @@ private:
     WordStarts m_needed;
 };
 
-// The words of one application that search matches beyond its key, folded once per
-// discovery update so that a keystroke only compares. Each field holds folded words
-// separated by single spaces.
+// The words of one application that search matches beyond its key, with what their words
+// start with, made once per discovery update so that a keystroke only compares. The folded
+// text itself is discovery's, shared.
 class SearchFields {
 public:
-    // In the order of match quality, best first.
-    enum Field { Name = 0, GenericName, Keywords, Program, DesktopID, FieldCount };
-
-    // Cost bounds for hostile entries: longer text is cut before folding.
-    static constexpr qsizetype kMaxFieldLength = 256;
-    static constexpr qsizetype kMaxKeywordsLength = 1024;
+    using Field = SearchWords::Field;
 
     SearchFields() = default;
-    // `shownName` is the name in the current language; the item adds its unlocalized
-    // name, GenericName, Keywords, program and desktop-file ID (all optional).
+    // `shownName` is the name in the current language; `item` adds the words discovery
+    // folded when it read the entry (a null item: the name alone).
     SearchFields(const QString &shownName, const MetadataItem *item);
 
-    [[nodiscard]] const QString &field(Field field) const { return m_fields[field]; }
+    [[nodiscard]] const SearchWords &words() const { return m_words; }
 
     // The best field in which every query word is the start of a word; none if no field.
     [[nodiscard]] std::optional<Field> bestPrefixMatch(const SearchQuery &query) const;
@@ -84,28 +81,41 @@ public:
     [[nodiscard]] bool typoMatch(const SearchQuery &query) const;
     // The starts of every field and action together: an entry whose union does not cover a
     // query can match it in no field and no action.
-    [[nodiscard]] WordStarts allStarts() const;
-
-    // Memory the folded text takes, for the benchmark.
-    [[nodiscard]] qsizetype byteSize() const;
+    [[nodiscard]] const WordStarts &allStarts() const { return m_allStarts; }
+    // The first letters of the actions' words: a query none of whose words starts with
+    // one of them names no action.
+    [[nodiscard]] quint64 actionLetters() const { return m_anyActionStarts.letters; }
+    // With those of the names: every word of a query naming an action starts with one.
+    [[nodiscard]] quint64 actionOrNameLetters() const
+    {
+        return m_anyActionStarts.letters | m_fieldLetters[SearchWords::Name];
+    }
+    // First and second letters of the words of the name and generic name, and the length
+    // of their longest word (see typoLettersAllow).
+    [[nodiscard]] quint64 typoLetters() const { return m_typoLetters; }
+    [[nodiscard]] int longestWord() const { return m_longestWord; }
 
 private:
     void computeWordStarts();
 
-    QString m_fields[FieldCount];
-    // The folded name of each desktop action, in the item's order, and its starts.
-    QStringList m_actionWords;
-    QList<WordStarts> m_actionStarts;
+    SearchWords m_words;
+    // First letters of the words of each field; the pairs are only kept for all together.
+    quint64 m_fieldLetters[SearchWords::FieldCount] = {};
+    WordStarts m_allStarts;
     WordStarts m_anyActionStarts;
-    WordStarts m_starts[FieldCount];
-    // First and second letters of the words of the name and generic name: a word within
-    // one edit of another shares a letter with its first two (see typoMatch).
     quint64 m_typoLetters = 0;
+    quint8 m_longestWord = 0; // at most 255
 };
 
-// Case and diacritics folded ("Café-Bar" → "cafe bar"): words split at anything that is
-// not a letter or digit, joined by one space. At most `maxLength` characters are read.
-[[nodiscard]] QString foldForSearch(QStringView text, qsizetype maxLength);
+// A word within one edit of another shares a letter with its first two, and is at most
+// one letter shorter: an application whose typoLetters() lack one for some query word, or
+// whose longest word is too short for it, is no typing error of the query.
+[[nodiscard]] bool typoLettersAllow(quint64 typoLetters, int longestWord, const SearchQuery &query);
+
+// One bit per character of `text` (letters and digits their own, anything else shared):
+// a text lacking one of another's bits cannot contain it as a substring.
+[[nodiscard]] quint64 lettersOf(QStringView text);
+
 // One insertion, deletion, substitution or swap of neighbours turns `a` into `b`, or they
 // are equal.
 [[nodiscard]] bool withinOneEdit(QStringView a, QStringView b);

@@ -64,6 +64,7 @@ private slots:
     void focusedCategoryNarrowsTheSearch();
     void searchTextChangeResetsTheHighlightLater();
     void predictionOrdersEachCategory();
+    void searchIndexIsReadyBeforeTheFirstKey();
     void showHiddenGroupPullsTheHighlightBack();
     void viewTypeIsAPlainStringInTheDefaults();
     void searchCards();
@@ -184,6 +185,21 @@ void LauncherViewObjectTest::predictionOrdersEachCategory()
     QCOMPARE(f.model->virtualGrid().at(1).first().appRecord()->displayName(),
              QStringLiteral("SoundMix"));
     QCOMPARE(f.namesOf(f.model->appsOf(library.other)).size(), 4);
+}
+
+void LauncherViewObjectTest::searchIndexIsReadyBeforeTheFirstKey()
+{
+    LauncherFixture f;
+    SearchLibrary library(f);
+    // Built once the change is handled, not by the next keystroke.
+    QTRY_VERIFY(f.model->searchIndexIsReady());
+    const QList<AppRecord *> tools = f.model->appsOf(library.tools);
+    f.model->predictionListDidChange({{tools[3]->path(), 0.9}, {tools[2]->path(), 0.5}});
+    QVERIFY(!f.model->searchIndexIsReady());
+    QTRY_VERIFY(f.model->searchIndexIsReady());
+    // The rebuilt index follows the new order: SoundMix now comes before Sound Mixer.
+    f.model->setSearchText(QStringLiteral("sound"));
+    QCOMPARE(f.namesOf(f.model->searchResults()), (QStringList{"SoundMix", "Sound Mixer"}));
 }
 
 void LauncherViewObjectTest::showHiddenGroupPullsTheHighlightBack()

@@ -256,7 +256,7 @@ void LauncherViewObject::setLauncherContent(LauncherContent content)
     if (confirmsStored && sameContent(content, m_launcherContent))
         return;
     m_launcherContent = std::move(content);
-    m_searchIndexValid = false;
+    invalidateSearchIndex();
     emit launcherContentChanged();
     rebuildCategoryLists();
 }
@@ -681,7 +681,7 @@ void LauncherViewObject::updateShownNamesAndSearchFields()
                                   SearchFields(item.displayName, item.item.get())});
     }
     m_searchFields = std::move(fields);
-    m_searchIndexValid = false;
+    invalidateSearchIndex();
 }
 
 QList<DesktopAction> LauncherViewObject::desktopActions(const QString &path) const
@@ -690,6 +690,24 @@ QList<DesktopAction> LauncherViewObject::desktopActions(const QString &path) con
     if (found == m_searchFields.constEnd() || !found->item)
         return {};
     return found->item->actions;
+}
+
+void LauncherViewObject::invalidateSearchIndex()
+{
+    m_searchIndexValid = false;
+    // Rebuilt once the current work is done, so the first keystroke after a change finds it
+    // ready; a search before then builds it on the spot.
+    if (m_searchIndexQueued)
+        return;
+    m_searchIndexQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_searchIndexQueued = false;
+            if (!m_searchIndexValid)
+                buildSearchIndex();
+        },
+        Qt::QueuedConnection);
 }
 
 void LauncherViewObject::buildSearchIndex()
@@ -920,7 +938,7 @@ void LauncherViewObject::predictionListDidChange(const PredictionList &list)
     // The search tiers read m_scores (through the index); the content order keeps its own
     // copy.
     m_lastScores = m_scores;
-    m_searchIndexValid = false;
+    invalidateSearchIndex();
     LauncherContent content = m_launcherContent;
     sortByLastScores(content);
     // A prediction that moves nothing has nothing to redraw.

@@ -310,6 +310,8 @@ public:
     [[nodiscard]] QVariantList sortedCategoriesForQml() const;
     [[nodiscard]] QVariantList sortedAndFilteredCategoriesForQml() const;
     [[nodiscard]] int searchResultCount() const { return int(m_searchElements.size()); }
+    // Whether a keystroke would find the search index built (tests and benches).
+    [[nodiscard]] bool searchIndexIsReady() const { return m_searchIndexValid; }
     [[nodiscard]] int rowCount() const { return int(m_virtualGrid.size()); }
     [[nodiscard]] int gridColumnCount() const { return m_gridColumnCount; }
     [[nodiscard]] QString searchCardInputText() const;
@@ -365,6 +367,7 @@ private:
                                  std::int64_t &nextCategoryOrder);
     Category *categoryTitled(const QString &title, const QString &iconName,
                              std::int64_t &nextCategoryOrder);
+    void invalidateSearchIndex();
     void buildSearchIndex();
     void updateShownNamesAndSearchFields();
     void setSearchResults(QList<GridElement> elements, QList<SearchTier> tiers);
@@ -427,6 +430,7 @@ private:
     std::vector<quint32> m_searchByScore;
     std::unique_ptr<SearchScratch> m_searchScratch;
     bool m_searchIndexValid = false;
+    bool m_searchIndexQueued = false;
     // Per application path, made when discovery hands over a new list (never per keystroke).
     struct CachedFields {
         MetadataItemPtr item;

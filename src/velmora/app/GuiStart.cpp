@@ -128,10 +128,11 @@ int runGui(int &argc, char **argv, const GuiRequest &request, const GuiTuning &t
     if (handOverWithoutApplication(request.message))
         return 0;
 
-    // Two malloc arenas instead of one per thread: the discovery, icon and store workers
-    // each left an arena of several MiB, mostly freed, behind after start-up. Before any
-    // thread exists.
-    mallopt(M_ARENA_MAX, 2);
+    // One malloc arena instead of one per thread: the discovery, icon and store workers
+    // each left an arena of several MiB, mostly freed, behind after start-up (4 MiB of
+    // private memory here at 5,000 apps; their allocations are short and per-thread caches
+    // take the small ones). Before any thread exists.
+    mallopt(M_ARENA_MAX, 1);
 
     // No session bus: libdbus and GIO would start one through autolaunch (seconds of
     // start-up and daemons left behind) as soon as anything asks. Ours alone: launched

@@ -34,6 +34,9 @@
 #ifndef VELMORA_BINARY
 #define VELMORA_BINARY "velmora"
 #endif
+#ifndef VELMORA_QUICK_FLOOR
+#define VELMORA_QUICK_FLOOR ""
+#endif
 
 namespace {
 
@@ -149,6 +152,61 @@ Memory memoryOf(qint64 root)
     return memory;
 }
 
+// Where a process's memory lies, by kind of mapping (/proc/PID/smaps), in MiB.
+using MemoryParts = std::map<QString, Memory>;
+
+QString kindOf(const QByteArray &name)
+{
+    if (name.isEmpty() || name.startsWith("[anon"))
+        return QStringLiteral("anonymous (malloc arenas, JS heap, thread stacks)");
+    if (name == "[heap]")
+        return QStringLiteral("brk heap");
+    if (name.startsWith("[stack"))
+        return QStringLiteral("main stack");
+    if (name.startsWith('['))
+        return QStringLiteral("kernel ([vdso], [vvar])");
+    if (name.startsWith("/dev/shm") || name.startsWith("/memfd:") || name.startsWith("/SYSV") ||
+        name.startsWith("/dev/dri"))
+        return QStringLiteral("shared memory (X shm, GPU buffers)");
+    if (name.contains(".so"))
+        return QStringLiteral("shared libraries and plugins");
+    if (name.contains("/fonts/") || name.endsWith(".ttf") || name.endsWith(".otf"))
+        return QStringLiteral("fonts (mapped files)");
+    return QStringLiteral("other mapped files");
+}
+
+MemoryParts memoryPartsOf(qint64 root)
+{
+    MemoryParts parts;
+    for (qint64 pid : processTree(root)) {
+        QFile smaps(QStringLiteral("/proc/%1/smaps").arg(pid));
+        if (!smaps.open(QIODevice::ReadOnly))
+            continue;
+        QString kind;
+        for (const QByteArray &raw : smaps.readAll().split('\n')) {
+            const QList<QByteArray> fields = raw.simplified().split(' ');
+            if (fields.size() >= 5 && fields.at(0).contains('-') && !fields.at(0).endsWith(':')) {
+                kind = kindOf(fields.size() >= 6 ? raw.simplified().split(' ').mid(5).join(' ')
+                                                 : QByteArray());
+                continue;
+            }
+            if (fields.size() < 2 || kind.isEmpty())
+                continue;
+            if (fields.at(0) == "Rss:")
+                parts[kind].rssMiB += fields.at(1).toDouble() / 1024;
+            else if (fields.at(0) == "Private_Dirty:")
+                parts[kind].dirtyMiB += fields.at(1).toDouble() / 1024;
+        }
+    }
+    return parts;
+}
+
+double loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().split(' ').value(0).toDouble() : -1;
+}
+
 void endTree(qint64 root)
 {
     const std::vector<qint64> tree = processTree(root);
@@ -176,6 +234,7 @@ struct Launcher {
     int firstShowDelayMs = 0;        // the launcher's own delay before the first show
     bool exitsOnHide = false;        // a process per show (rofi)
     QStringList prepare;             // run once before the first start
+    bool startOnly = false;          // no keys: cold start and memory only (the Qt floor)
 };
 
 QString executable(const QString &name)
@@ -186,6 +245,11 @@ QString executable(const QString &name)
 std::vector<Launcher> launchers(const QString &velmora)
 {
     std::vector<Launcher> all;
+    const QString floor = qEnvironmentVariableIsSet("VELMORA_QUICK_FLOOR")
+                              ? qEnvironmentVariable("VELMORA_QUICK_FLOOR")
+                              : QStringLiteral(VELMORA_QUICK_FLOOR);
+    if (!floor.isEmpty() && QFileInfo(floor).isExecutable())
+        all.push_back({QStringLiteral("qtfloor"), {floor}, {}, {}, 0, false, {}, true});
     all.push_back({QStringLiteral("velmora"),
                    {velmora},
                    {"space", "Alt_L"},
@@ -319,12 +383,13 @@ void printStalls(const QString &file, const std::vector<Window> &windows)
 class Round {
 public:
     Round(ScreenProbe &probe, const Launcher &launcher, QProcessEnvironment env, Samples &samples,
-          std::vector<Window> *windows = nullptr)
+          std::vector<Window> *windows = nullptr, Samples *parts = nullptr)
         : m_probe(probe)
         , m_launcher(launcher)
         , m_env(std::move(env))
         , m_samples(samples)
         , m_windows(windows)
+        , m_parts(parts)
     {
     }
 
@@ -356,6 +421,17 @@ public:
             memory.rssMiB);
         m_samples[QStringLiteral("private dirty after showing once (MiB)")][m_launcher.name]
             .push_back(memory.dirtyMiB);
+        m_samples[QStringLiteral("load average (1 min) at the memory reading")][m_launcher.name]
+            .push_back(loadAverage());
+        if (m_parts) {
+            for (const auto &[kind, part] : memoryPartsOf(m_pid)) {
+                (*m_parts)[QStringLiteral("RSS: ") + kind][m_launcher.name].push_back(part.rssMiB);
+                (*m_parts)[QStringLiteral("private dirty: ") + kind][m_launcher.name].push_back(
+                    part.dirtyMiB);
+            }
+        }
+        if (m_launcher.startOnly)
+            return;
 
         record(m_samples, QStringLiteral("first key -> complete paint (ms)"), m_launcher.name,
                typed("d"));
@@ -452,6 +528,7 @@ private:
     QProcessEnvironment m_env;
     Samples &m_samples;
     std::vector<Window> *m_windows;
+    Samples *m_parts;
     qint64 m_pid = 0;
     std::vector<qint64> m_helpers;
 };
@@ -555,12 +632,14 @@ int main(int argc, char **argv)
     }
 
     Samples samples;
+    Samples parts;
     std::vector<Window> windows;
     for (int round = 0; round < rounds; ++round) {
         for (const Launcher &launcher : all) {
             std::fprintf(stderr, "round %d: %s\n", round + 1, qPrintable(launcher.name));
             const bool own = launcher.name == QLatin1String("velmora");
-            Round(probe, launcher, environments[launcher.name], samples, own ? &windows : nullptr)
+            Round(probe, launcher, environments[launcher.name], samples, own ? &windows : nullptr,
+                  &parts)
                 .run(true);
         }
     }
@@ -572,7 +651,13 @@ int main(int argc, char **argv)
                   QStringLiteral("cold start -> first paint (ms)"),
                   QStringLiteral("cold start -> complete paint (ms)"),
                   QStringLiteral("RSS after showing once (MiB)"),
-                  QStringLiteral("private dirty after showing once (MiB)")});
+                  QStringLiteral("private dirty after showing once (MiB)"),
+                  QStringLiteral("load average (1 min) at the memory reading")});
+    std::printf("\nwhere the memory lies, by kind of mapping (MiB)");
+    std::vector<QString> kinds;
+    for (const auto &[kind, values] : parts)
+        kinds.push_back(kind);
+    printFigures(parts, kinds);
     printStalls(work.path() + QStringLiteral("/home-velmora/stalls.txt"), windows);
     return 0;
 }

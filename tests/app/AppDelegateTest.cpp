@@ -116,8 +116,9 @@ private slots:
     void startUpRunsInOrder()
     {
         start();
+        // The tour is shown on a first start, so it is built; Settings is not, yet.
         QCOMPARE(m_steps, (QStringList{"analytics", "log manager", "discovery", "onboarding window",
-                                       "launcher window", "hot key", "settings window"}));
+                                       "launcher window", "hot key"}));
         QCOMPARE(m_hotKey->name, QStringLiteral("toggleLauncher"));
         QCOMPARE(m_hotKey->combination, QKeyCombination(Qt::AltModifier, Qt::Key_Space));
         QCOMPARE(m_delegate->settingsWindow()->title(), QStringLiteral("Settings"));
@@ -131,6 +132,53 @@ private slots:
         QVERIFY2(onboarding.width() <= std::min(1000, screen.width()) &&
                      onboarding.width() >= std::min(1000, screen.width() - 16),
                  qPrintable(QString::number(onboarding.width())));
+    }
+
+    // Windows that are not shown are not built: a finished tour never, Settings once it
+    // is first opened, by whichever way it is shown.
+    void contentIsBuiltOnFirstShow_data()
+    {
+        QTest::addColumn<bool>("byShowSettings");
+        QTest::newRow("showSettings") << true;
+        QTest::newRow("a plain show") << false;
+    }
+    void contentIsBuiltOnFirstShow()
+    {
+        QFETCH(bool, byShowSettings);
+        m_settings->setIsOnboardingFinished(true);
+        start(false, 0);
+        QTRY_VERIFY(m_delegate->window()->isVisible());
+        QTest::qWait(50); // the finished tour's hide on the next turn
+        QCOMPARE(m_steps.count(QStringLiteral("onboarding window")), 0);
+        QCOMPARE(m_steps.count(QStringLiteral("settings window")), 0);
+        for (int i = 0; i < 2; ++i) {
+            if (byShowSettings)
+                m_delegate->showSettings();
+            else
+                m_delegate->settingsWindow()->show();
+            QVERIFY(m_delegate->settingsWindow()->isVisible());
+            m_delegate->settingsWindow()->hide();
+        }
+        QCOMPARE(m_steps.count(QStringLiteral("settings window")), 1);
+        m_delegate->onboardingWindow()->show(); // reopened from About
+        QCOMPARE(m_steps.count(QStringLiteral("onboarding window")), 1);
+    }
+
+    // Settings is centred at the size its content gives it, which it learns when built.
+    void settingsIsCentredAtItsContentSize()
+    {
+        m_settings->setIsOnboardingFinished(true);
+        AppDelegate::Hooks h = hooks();
+        h.buildSettingsContent = [](QQuickWindow &window) { window.resize(300, 200); };
+        m_delegate = std::make_unique<AppDelegate>(*m_settings, h, AppDelegate::Options{true, 0});
+        m_delegate->applicationDidFinishLaunching();
+        m_delegate->showSettings();
+        QWindow *settings = m_delegate->settingsWindow();
+        QCOMPARE(settings->size(), QSize(300, 200));
+        const QPoint centre = settings->geometry().center();
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(std::abs(centre.x() - available.center().x()) <= 8,
+                 qPrintable(QString::number(centre.x())));
     }
 
     // A fixed panel: one size, and only the close button among the title bar's buttons.

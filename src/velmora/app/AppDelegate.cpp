@@ -10,6 +10,7 @@
 #include "kestrelkit/ObservableUserDefault.h"
 
 #include <QCursor>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QScreen>
@@ -148,8 +149,32 @@ void AppDelegate::createOnboardingWindow()
     m_onboardingWindow->setFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                  Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     m_onboardingWindow->resize(1000, 500);
-    if (m_hooks.buildOnboardingContent)
-        m_hooks.buildOnboardingContent(*m_onboardingWindow);
+    m_onboardingWindow->installEventFilter(this);
+}
+
+// The tour and Settings are built when first shown: most starts show neither, and their
+// scenes and pictures would cost start-up time and memory for nothing. The show event
+// comes before the window is mapped, so its first frame has the content.
+bool AppDelegate::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show) {
+        if (watched == m_onboardingWindow.get() || watched == m_settingsWindow.get())
+            buildContentOnce(*static_cast<QQuickWindow *>(watched));
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void AppDelegate::buildContentOnce(QQuickWindow &window)
+{
+    const bool onboarding = &window == m_onboardingWindow.get();
+    bool &built = onboarding ? m_onboardingBuilt : m_settingsBuilt;
+    if (built)
+        return;
+    built = true;
+    window.removeEventFilter(this);
+    const auto &build = onboarding ? m_hooks.buildOnboardingContent : m_hooks.buildSettingsContent;
+    if (build)
+        build(window);
 }
 
 void AppDelegate::placeOnboardingWindow()
@@ -195,8 +220,7 @@ void AppDelegate::createSettingsWindow()
     m_settingsWindow->setTitle(tr("Settings"));
     m_settingsWindow->resize(400, 300);
     centerOnPointerScreen(*m_settingsWindow);
-    if (m_hooks.buildSettingsContent)
-        m_hooks.buildSettingsContent(*m_settingsWindow);
+    m_settingsWindow->installEventFilter(this);
 }
 
 void AppDelegate::registerHotKey()
@@ -312,6 +336,8 @@ void AppDelegate::showSettings()
     // The launcher floats above other windows: left open, it would cover Settings.
     if (m_window && m_window->isVisible())
         hideLauncher();
+    // Its size follows the content: built first, so that it is centred at that size.
+    buildContentOnce(*m_settingsWindow);
     centerOnPointerScreen(*m_settingsWindow);
     bringToFront(*m_settingsWindow);
 }

@@ -34,6 +34,7 @@ public:
         std::function<void(bool userInitiated)> checkForUpdates; // on "checkUpdate"
         std::function<void()> startDiscovery;                    // step 4
         std::function<void(VelmoraWindow &)> buildLauncherContent;
+        // Run once, just before the window is first shown (never, for a window never shown).
         std::function<void(QQuickWindow &)> buildOnboardingContent;
         std::function<void(QQuickWindow &)> buildSettingsContent;
         std::function<std::unique_ptr<HotKey>()> createHotKey;
@@ -83,7 +84,11 @@ signals:
     // The desktop confirmed the toggle shortcut.
     void hotKeyBound();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void buildContentOnce(QQuickWindow &window);
     void createOnboardingWindow();
     void placeOnboardingWindow();
     void createLauncherWindow();
@@ -102,6 +107,8 @@ private:
     std::unique_ptr<VelmoraWindow> m_window;
     std::unique_ptr<QQuickWindow> m_onboardingWindow;
     std::unique_ptr<QQuickWindow> m_settingsWindow;
+    bool m_onboardingBuilt = false;
+    bool m_settingsBuilt = false;
     TrayIcon *m_statusBarItem = nullptr;
     std::unique_ptr<HotKey> m_hotKey;
     bool m_launcherKeyAtPress = false;

@@ -53,6 +53,8 @@ Q_IMPORT_QML_PLUGIN(Velmora_SettingsPlugin)
 #include <algorithm>
 #include <cstdio>
 
+#include <malloc.h>
+
 namespace velmora {
 
 namespace {
@@ -125,6 +127,12 @@ int runGui(int &argc, char **argv, const GuiRequest &request, const GuiTuning &t
     // that listens but never answers is told apart once the application exists, below.
     if (handOverWithoutApplication(request.message))
         return 0;
+
+    // One malloc arena instead of one per thread: the discovery, icon and store workers
+    // each left an arena of several MiB, mostly freed, behind after start-up (4 MiB of
+    // private memory here at 5,000 apps; their allocations are short and per-thread caches
+    // take the small ones). Before any thread exists.
+    mallopt(M_ARENA_MAX, 1);
 
     // No session bus: libdbus and GIO would start one through autolaunch (seconds of
     // start-up and daemons left behind) as soon as anything asks. Ours alone: launched

@@ -4,6 +4,7 @@
 #include "velmora/discovery/MetadataQuery.h"
 
 #include <QCollator>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStringDecoder>
 
@@ -151,6 +152,10 @@ void AppDiscoverService::rebuild()
 
 std::optional<SpotlightStatus> AppDiscoverService::checkSpotlightStatus(const QString &path) const
 {
+    // Asked at every showing, on the GUI thread: where the utility does not exist (Linux)
+    // a look at the file answers without starting a process.
+    if (!QFileInfo(m_environment.mdutilProgram).isExecutable())
+        return std::nullopt;
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(m_environment.mdutilProgram, {QStringLiteral("-s"), path});

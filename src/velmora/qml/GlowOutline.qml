@@ -21,14 +21,35 @@ Item {
         border.color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, band.strength)
     }
 
-    Band { spread: 5; strength: 0.10; baseRadius: outline.radius }
-    Band { spread: 3.5; strength: 0.14; baseRadius: outline.radius }
-    Band { spread: 2; strength: 0.2; baseRadius: outline.radius }
-    Rectangle {
+    // Made only while shown: every tile carries an outline, and the software renderer keeps
+    // an image of each rounded rectangle's corners whether it is shown or not.
+    Loader {
+        id: drawn
         anchors.fill: parent
-        radius: outline.radius
-        color: "transparent"
-        border.width: 2
-        border.color: Theme.accent
+        active: outline.visible
+        sourceComponent: bands
+    }
+    Binding {
+        target: drawn.item
+        property: "radius"
+        value: outline.radius
+        when: drawn.status === Loader.Ready
+    }
+    Component {
+        id: bands
+        Item {
+            id: lines
+            property real radius: 0
+            Band { spread: 5; strength: 0.10; baseRadius: lines.radius }
+            Band { spread: 3.5; strength: 0.14; baseRadius: lines.radius }
+            Band { spread: 2; strength: 0.2; baseRadius: lines.radius }
+            Rectangle {
+                anchors.fill: parent
+                radius: lines.radius
+                color: "transparent"
+                border.width: 2
+                border.color: Theme.accent
+            }
+        }
     }
 }

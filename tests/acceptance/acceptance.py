@@ -756,6 +756,9 @@ def step_header_arrows_follow_new_category(rig):
           "Graphics & Design is not below the new category in the store")
 
 
+MESSAGE_SECONDS = 6  # how long an answer stays once the pointer is not over the launcher
+
+
 def message_shown(rig):
     return named(rig, "launcherMessage")
 
@@ -777,6 +780,18 @@ def step_answers_reach_the_user(rig):
     open_launcher_menu(rig)
     choose_menu(rig, "Send Feedback")
     check(eventually(lambda: message_shown(rig), 15), "Send Feedback failed silently")
+    # A person aims at a header while the answer shows: past the answer's few seconds the
+    # header is still under the resting pointer (the answer going would pull it up).
+    header = header_entry(rig, "Utilities")
+    check(header, "no Utilities header")
+    rig.hover(*to_screen(rig, header["frame"]))
+    time.sleep(MESSAGE_SECONDS + 1.5)
+    still = named(rig, "header:Utilities")
+    check(still and still["frame"] == header["frame"],
+          f"the header moved from under the pointer: {header['frame']} -> {still and still['frame']}")
+    # The answer belonged to that showing: the next one starts without it.
+    show(rig)
+    check(message_shown(rig) is None, "the answer stayed for the next showing")
 
 
 def step_dictionary_card(rig):

@@ -154,6 +154,7 @@ private slots:
     void returnCopiesTheCalculatorAnswer();
     void menuPostsItsNotifications();
     void failedActionsAnswerOnScreen();
+    void messageStaysUnderThePointer();
 };
 
 void LauncherScreenTest::categoryListOffersNonEmptyVisibleCategories()
@@ -1305,6 +1306,34 @@ void LauncherScreenTest::failedActionsAnswerOnScreen()
     screen.dismissMessage();
     QCOMPARE(screen.message(), QString());
     QCOMPARE(changed.size(), 3);
+}
+
+// A message going by itself pulls the grid up: not while the pointer is over the window
+// (it may be aiming at a header), and not in a later showing.
+void LauncherScreenTest::messageStaysUnderThePointer()
+{
+    LauncherFixture f;
+    LauncherScreen screen(*f.model);
+    screen.setMessageLifetime(30);
+    const QString text = QStringLiteral("Updates come from your package manager.");
+
+    screen.showMessage(text); // nothing holds it: it goes
+    QTRY_COMPARE(screen.message(), QString());
+
+    screen.pointerInWindow(true);
+    screen.showMessage(text);
+    QTest::qWait(120);
+    QCOMPARE(screen.message(), text);
+    screen.pointerInWindow(false); // its time starts when the pointer leaves
+    QCOMPARE(screen.message(), text);
+    QTRY_COMPARE(screen.message(), QString());
+
+    screen.pointerInWindow(true);
+    screen.showMessage(text);
+    screen.resetWhileHidden(); // the showing it answered has ended
+    QCOMPARE(screen.message(), QString());
+    screen.showMessage(text); // hiding also let go of the pointer's hold
+    QTRY_COMPARE(screen.message(), QString());
 }
 
 QTEST_GUILESS_MAIN(LauncherScreenTest)

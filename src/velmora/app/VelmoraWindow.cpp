@@ -169,6 +169,14 @@ void VelmoraWindow::setResizable(bool on)
     emit resizableChanged();
 }
 
+void VelmoraWindow::setContainsPointer(bool contains)
+{
+    if (m_containsPointer == contains)
+        return;
+    m_containsPointer = contains;
+    emit containsPointerChanged();
+}
+
 std::optional<QRect> VelmoraWindow::screenFrameUnder(const QList<QRect> &frames,
                                                      const QPoint &pointer,
                                                      std::optional<QRect> primary)
@@ -316,6 +324,13 @@ bool VelmoraWindow::event(QEvent *event)
         }
         m_fullScreenAsked = false;
         m_blurAsked = false;
+        break;
+    case QEvent::Enter:
+        setContainsPointer(true);
+        break;
+    case QEvent::Leave:
+    case QEvent::Hide:
+        setContainsPointer(false);
         break;
     case QEvent::Close:
         // The window lives for the whole process; closing only hides it.

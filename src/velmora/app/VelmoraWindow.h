@@ -24,6 +24,8 @@ class VelmoraWindow : public QQuickWindow {
     Q_PROPERTY(bool showingPopover READ showingPopover WRITE setShowingPopover NOTIFY
                    showingPopoverChanged)
     Q_PROPERTY(bool resizable READ isResizable NOTIFY resizableChanged)
+    // The pointer is over the window (between the window system's enter and leave).
+    Q_PROPERTY(bool containsPointer READ containsPointer NOTIFY containsPointerChanged)
 public:
     static constexpr int kMinimumWidth = 640;
     static constexpr int kMinimumHeight = 580;
@@ -47,6 +49,7 @@ public:
     [[nodiscard]] bool showingPopover() const { return m_showingPopover; }
     void setShowingPopover(bool showing);
     [[nodiscard]] bool isResizable() const { return m_resizable; }
+    [[nodiscard]] bool containsPointer() const { return m_containsPointer; }
 
     // Listed in the taskbar (a normal window) or not (a tool window).
     void setListedInTaskbar(bool listed);
@@ -74,6 +77,7 @@ public:
 signals:
     void showingPopoverChanged();
     void resizableChanged();
+    void containsPointerChanged();
     // The user changed the size by dragging an edge (not full screen, not a size the
     // compositor imposed); the size to remember.
     void userResized(QSize size);
@@ -87,6 +91,7 @@ private:
     [[nodiscard]] std::optional<QRect> screenFrameUnderPointer() const;
     [[nodiscard]] QRect frameAbout(const QPointF &centre, const QSize &size) const;
     void setResizable(bool on);
+    void setContainsPointer(bool contains);
     bool routeKey(QKeyEvent *event);
     void postModifierChange(Qt::KeyboardModifiers modifiers);
     bool handleResizeMouse(QMouseEvent *event);
@@ -95,6 +100,7 @@ private:
     std::optional<QPointF> m_preciseCenter;
     bool m_showingPopover = false;
     bool m_resizable = true;
+    bool m_containsPointer = false;
     bool m_activatedSinceShown = false;
     std::function<QPoint()> m_pointer;
 

@@ -47,7 +47,8 @@ std::function<void(const QString &)> LauncherActions::answerer()
 
 void LauncherActions::showMessage(const QString &text)
 {
-    m_messageTimer.start();
+    if (!m_messageHeld)
+        m_messageTimer.start();
     if (m_message == text)
         return;
     m_message = text;
@@ -61,6 +62,15 @@ void LauncherActions::dismissMessage()
         return;
     m_message.clear();
     emit messageChanged();
+}
+
+void LauncherActions::setMessageHeld(bool held)
+{
+    m_messageHeld = held;
+    if (held)
+        m_messageTimer.stop();
+    else if (!m_message.isEmpty())
+        m_messageTimer.start();
 }
 
 // --- the launcher menu ---

@@ -46,6 +46,12 @@ public:
     [[nodiscard]] QString message() const { return m_message; }
     void showMessage(const QString &text);
     Q_INVOKABLE void dismissMessage();
+    // While the pointer is over the window the message stays: going by itself, it would
+    // pull the grid up under a pointer that is aiming at a header or a tile. Its time
+    // starts again when the pointer leaves.
+    void setMessageHeld(bool held);
+    // How long a message stays once nothing holds it (tests shorten it).
+    void setMessageLifetime(int milliseconds) { m_messageTimer.setInterval(milliseconds); }
 
     // --- the launcher menu ---
     Q_INVOKABLE void sendFeedback();
@@ -96,6 +102,7 @@ private:
     Hooks m_hooks;
     QTimer m_messageTimer;
     QString m_message;
+    bool m_messageHeld = false;
 };
 
 } // namespace velmora

@@ -148,6 +148,16 @@ void LauncherScreen::dismissMessage()
     m_actions->dismissMessage();
 }
 
+void LauncherScreen::pointerInWindow(bool inside)
+{
+    m_actions->setMessageHeld(inside);
+}
+
+void LauncherScreen::setMessageLifetime(int milliseconds)
+{
+    m_actions->setMessageLifetime(milliseconds);
+}
+
 QString LauncherScreen::warningText()
 {
     return tr("Velmora found no applications.") + QStringLiteral("\n\n") +
@@ -354,6 +364,10 @@ void LauncherScreen::keyWindowReset()
 void LauncherScreen::resetWhileHidden()
 {
     reset(false);
+    // The answer belonged to that showing; left for the next one it would go by itself
+    // there and move the grid under the pointer.
+    m_actions->dismissMessage();
+    m_actions->setMessageHeld(false);
 }
 
 void LauncherScreen::reset(bool animated)

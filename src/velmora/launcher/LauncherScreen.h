@@ -106,6 +106,9 @@ public:
     [[nodiscard]] QString message() const;
     void showMessage(const QString &text);
     Q_INVOKABLE void dismissMessage();
+    // The pointer entered or left the window: the message stays while it is inside.
+    Q_INVOKABLE void pointerInWindow(bool inside);
+    void setMessageLifetime(int milliseconds);
 
     // The warning card's text: what discovery looks at, in paragraphs one empty line apart.
     [[nodiscard]] static QString warningText();
@@ -154,6 +157,7 @@ public:
     void presetSearch(const QString &text) { m_presetSearch = text; }
     // The same reset when the window hides, without animation, so that the first frame of
     // the next show is already the reset one; the reset at key then finds nothing to do.
+    // It also drops the message of that showing.
     Q_INVOKABLE void resetWhileHidden();
     Q_INVOKABLE void fullScreenChanged();
 

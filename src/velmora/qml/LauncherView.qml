@@ -38,6 +38,7 @@ FocusScope {
             if (view.window.active)
                 searchField.forceActiveFocus()
         }
+        function onContainsPointerChanged() { view.screen.pointerInWindow(view.window.containsPointer) }
         // A closed menu hands the keys back to the search field.
         function onShowingPopoverChanged() {
             if (!view.window.showingPopover)

@@ -132,6 +132,17 @@ struct Memory {
     double dirtyMiB = 0;
 };
 
+// Adds one "Rss:" or "Private_Dirty:" line of smaps or smaps_rollup (in kB).
+void addMemoryLine(Memory &memory, const QList<QByteArray> &fields)
+{
+    if (fields.size() < 2)
+        return;
+    if (fields.at(0) == "Rss:")
+        memory.rssMiB += fields.at(1).toDouble() / 1024;
+    else if (fields.at(0) == "Private_Dirty:")
+        memory.dirtyMiB += fields.at(1).toDouble() / 1024;
+}
+
 Memory memoryOf(qint64 root)
 {
     Memory memory;
@@ -139,15 +150,8 @@ Memory memoryOf(qint64 root)
         QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
         if (!rollup.open(QIODevice::ReadOnly))
             continue;
-        for (const QByteArray &line : rollup.readAll().split('\n')) {
-            const QList<QByteArray> parts = line.simplified().split(' ');
-            if (parts.size() < 2)
-                continue;
-            if (parts.at(0) == "Rss:")
-                memory.rssMiB += parts.at(1).toDouble() / 1024;
-            else if (parts.at(0) == "Private_Dirty:")
-                memory.dirtyMiB += parts.at(1).toDouble() / 1024;
-        }
+        for (const QByteArray &line : rollup.readAll().split('\n'))
+            addMemoryLine(memory, line.simplified().split(' '));
     }
     return memory;
 }
@@ -186,16 +190,11 @@ MemoryParts memoryPartsOf(qint64 root)
         for (const QByteArray &raw : smaps.readAll().split('\n')) {
             const QList<QByteArray> fields = raw.simplified().split(' ');
             if (fields.size() >= 5 && fields.at(0).contains('-') && !fields.at(0).endsWith(':')) {
-                kind = kindOf(fields.size() >= 6 ? raw.simplified().split(' ').mid(5).join(' ')
-                                                 : QByteArray());
+                kind = kindOf(fields.mid(5).join(' '));
                 continue;
             }
-            if (fields.size() < 2 || kind.isEmpty())
-                continue;
-            if (fields.at(0) == "Rss:")
-                parts[kind].rssMiB += fields.at(1).toDouble() / 1024;
-            else if (fields.at(0) == "Private_Dirty:")
-                parts[kind].dirtyMiB += fields.at(1).toDouble() / 1024;
+            if (!kind.isEmpty())
+                addMemoryLine(parts[kind], fields);
         }
     }
     return parts;

@@ -780,6 +780,20 @@ void LauncherViewObject::updateSearchResults()
     const auto outOfFocus = [this](const SearchEntry &entry) {
         return m_focusedCategory && !sameCategory(entry.category, m_focusedCategory);
     };
+    // By usage: each entry not found yet whose masks pass, in the focused category if any.
+    const auto eachCandidate = [&](const auto &masksPass, const auto &visit) {
+        scratch.candidates.clear();
+        for (const quint32 i : m_searchByScore) {
+            if (!scratch.found[i] && masksPass(m_searchFilters[i]))
+                scratch.candidates.push_back(i);
+        }
+        for (std::size_t k = 0; k < scratch.candidates.size(); ++k) {
+            fetchAhead(k);
+            const quint32 i = scratch.candidates[k];
+            if (!outOfFocus(m_searchIndex[i]))
+                visit(i, m_searchIndex[i]);
+        }
+    };
 
     // The key's substring, by match position; equal positions in library order. A counting
     // sort: positions are small and there may be thousands of matches.
@@ -818,22 +832,14 @@ void LauncherViewObject::updateSearchResults()
         // Word starts, by the quality of the field, then by usage.
         for (std::vector<quint32> &quality : scratch.byQuality)
             quality.clear();
-        scratch.candidates.clear();
-        for (const quint32 i : m_searchByScore) {
-            if (!scratch.found[i] && m_searchFilters[i].starts.covers(words.needed()))
-                scratch.candidates.push_back(i);
-        }
-        for (std::size_t k = 0; k < scratch.candidates.size(); ++k) {
-            fetchAhead(k);
-            const quint32 i = scratch.candidates[k];
-            const SearchEntry &entry = m_searchIndex[i];
-            if (outOfFocus(entry))
-                continue;
-            if (const auto field = entry.fields.bestPrefixMatch(words)) {
-                scratch.found[i] = 1;
-                scratch.byQuality[*field].push_back(i);
-            }
-        }
+        eachCandidate(
+            [&](const SearchFilter &filter) { return filter.starts.covers(words.needed()); },
+            [&](quint32 i, const SearchEntry &entry) {
+                if (const auto field = entry.fields.bestPrefixMatch(words)) {
+                    scratch.found[i] = 1;
+                    scratch.byQuality[*field].push_back(i);
+                }
+            });
         for (const std::vector<quint32> &quality : scratch.byQuality) {
             for (const quint32 i : quality)
                 take(i, SearchTier::words);
@@ -857,23 +863,16 @@ void LauncherViewObject::updateSearchResults()
         }
         // Only when little was found, so that guesses never bury what was typed exactly.
         if (scratch.shown.size() + scratch.hidden.size() < std::size_t(kFewResults)) {
-            scratch.candidates.clear();
-            for (const quint32 i : m_searchByScore) {
-                if (!scratch.found[i] && typoLettersAllow(m_searchFilters[i].typoLetters,
-                                                          m_searchFilters[i].longestWord, words))
-                    scratch.candidates.push_back(i);
-            }
-            for (std::size_t k = 0; k < scratch.candidates.size(); ++k) {
-                fetchAhead(k);
-                const quint32 i = scratch.candidates[k];
-                const SearchEntry &entry = m_searchIndex[i];
-                if (outOfFocus(entry))
-                    continue;
-                if (entry.fields.typoMatch(words)) {
-                    scratch.found[i] = 1;
-                    take(i, SearchTier::typo);
-                }
-            }
+            eachCandidate(
+                [&](const SearchFilter &filter) {
+                    return typoLettersAllow(filter.typoLetters, filter.longestWord, words);
+                },
+                [&](quint32 i, const SearchEntry &entry) {
+                    if (entry.fields.typoMatch(words)) {
+                        scratch.found[i] = 1;
+                        take(i, SearchTier::typo);
+                    }
+                });
         }
     }
     QList<GridElement> results;

@@ -4,7 +4,7 @@ import Velmora.Launcher
 // One place in a row of tiles: an application's tile, or nothing where the row ends early.
 // The tile is built the first time the place shows an application and kept after: the
 // place is rebound as the grid changes.
-Loader {
+KeptLoader {
     required property LauncherScreen screen
     required property var cell
     required property int row
@@ -13,9 +13,7 @@ Loader {
     required property bool selected
 
     readonly property bool showsApp: !!cell && cell.kind === "app"
-    active: false
-    onShowsAppChanged: if (showsApp) active = true
-    Component.onCompleted: if (showsApp) active = true
+    wanted: showsApp
     sourceComponent: AppItemView {
         // A loaded item is a child of its Loader.
         readonly property GridCell gridCell: parent as GridCell

@@ -27,29 +27,18 @@ Item {
 
     visible: rowIndex >= 0
     readonly property bool isHeader: kind === "header"
-    function buildShownPart() {
-        if (!visible)
-            return
-        if (isHeader)
-            headerPart.active = true
-        else
-            tilesPart.active = true
-    }
-    onIsHeaderChanged: buildShownPart()
-    onVisibleChanged: buildShownPart()
-    Component.onCompleted: buildShownPart()
 
-    Loader {
+    KeptLoader {
         id: headerPart
-        active: false
+        wanted: gridRow.visible && gridRow.isHeader
         visible: gridRow.isHeader
         width: gridRow.width
         height: gridRow.height
         sourceComponent: headerRow
     }
-    Loader {
+    KeptLoader {
         id: tilesPart
-        active: false
+        wanted: gridRow.visible && !gridRow.isHeader
         visible: !gridRow.isHeader
         width: gridRow.width
         height: gridRow.height
